@@ -170,8 +170,7 @@ double downloadAfterPreview(const QString &url, bool handOver, QTemporaryDir &di
         return -1;
     QElapsedTimer clock;
     clock.start();
-    auto job = DownloadJob::create(preview->metadata().webpageUrl, MediaKind::video, VideoQuality::p720,
-                                   AudioFormat::best, SubtitleMode::none, QString());
+    auto job = DownloadJob::create(preview->metadata().webpageUrl, DownloadRequest{MediaKind::video, VideoQuality::p720, AudioFormat::best, SubtitleMode::none, QString()});
     job->setMetadata(preview->metadata());
     if (handOver) {
         job->setSavedInfo(preview->savedInfo());

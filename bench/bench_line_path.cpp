@@ -109,8 +109,7 @@ int main(int argc, char **argv)
     const double seconds = wall.nsecsElapsed() / 1e9;
     const double busy = threadCpuSeconds() - cpuStart;
 
-    auto reference = DownloadJob::create("https://media.test/v", MediaKind::video, VideoQuality::best,
-                                         AudioFormat::best, SubtitleMode::none, QString());
+    auto reference = DownloadJob::create("https://media.test/v", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QString()});
     reference->setStatus(DownloadStatus::downloading);
     RunOutputReader referenceReader(kPlaceholder, dir.filePath("out"), QString());
     for (const QByteArray &line : lines.split('\n')) {

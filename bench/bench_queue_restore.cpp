@@ -72,9 +72,7 @@ void fill(const QTemporaryDir &dir, int count)
     QList<QueuedJobRow> rows;
     rows.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const DownloadJobPtr job = DownloadJob::create(QStringLiteral("https://media.example/watch?v=%1").arg(i),
-                                                       MediaKind::video, VideoQuality::p1080, AudioFormat::best,
-                                                       SubtitleMode::none, QStringLiteral("en"));
+        const DownloadJobPtr job = DownloadJob::create(QStringLiteral("https://media.example/watch?v=%1").arg(i), DownloadRequest{MediaKind::video, VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")});
         if (i % 2) {
             MediaMetadata metadata;
             metadata.id = QString::number(i);

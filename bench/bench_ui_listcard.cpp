@@ -57,7 +57,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    ListPreviewCard card(list, DownloadChoices(), thumbnails);
+    ListPreviewCard card(list, DownloadRequest(), thumbnails);
     card.resize(900, 800);
     card.show();
     // Painting needs the window on screen.

@@ -69,7 +69,8 @@ int main(int argc, char **argv)
     DesktopNotifier notifier(NotificationService::shared());
     DownloadCoordinator coordinator(history, settings, &notifier);
     // The queue of the last session comes back as soon as it is read.
-    QueuePersistence queuePersistence(coordinator.queue(), PersistenceController::shared().databasePath());
+    QueuePersistence queuePersistence(coordinator.queue(), PersistenceController::shared().databasePath(),
+                                      settings.advancedDefaults());
     AppState state(coordinator, history, settings);
     state.setQueuePersistence(&queuePersistence);
     // Once the kept jobs are back: which partial files none of them owns.

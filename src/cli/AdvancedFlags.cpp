@@ -41,13 +41,20 @@ void readFlag(const CommandOptions &options, const QString &name, QString &error
         error = QStringLiteral("--%1: %2").arg(name, refusal);
 }
 
-// Stores a checked value in `target`; the refusal otherwise.
-template <typename T, typename Target>
-QString store(const Checked<T> &checked, Target &target)
+// A change setting one advanced option to `value`.
+template <typename Field, typename T>
+RequestChanges::Change setting(Field AdvancedOptions::*field, T value)
+{
+    return [field, value = std::move(value)](DownloadRequest &request) { request.advanced.*field = value; };
+}
+
+// Adds the change of a checked value to `changes`; the refusal otherwise.
+template <typename T, typename Field>
+QString store(const Checked<T> &checked, RequestChanges &changes, Field AdvancedOptions::*field)
 {
     if (!checked)
         return checked.error();
-    target = checked.value();
+    changes.add(setting(field, Field(checked.value())));
     return {};
 }
 
@@ -94,91 +101,66 @@ QList<QCommandLineOption> options()
     };
 }
 
-QString read(const CommandOptions &options, AdvancedOverrides &overrides)
+QString read(const CommandOptions &options, RequestChanges &changes)
 {
     QString error;
     readFlag(options, kLimitRate, error, [&](const QString &text) {
         if (isWord(text, "none")) {
-            overrides.speedLimit = std::optional<SpeedLimit>();
+            changes.add(setting(&AdvancedOptions::speedLimit, std::optional<SpeedLimit>()));
             return QString();
         }
-        return store(SpeedLimit::parse(text), overrides.speedLimit);
+        return store(SpeedLimit::parse(text), changes, &AdvancedOptions::speedLimit);
     });
     readFlag(options, kProxy, error, [&](const QString &text) {
         if (isWord(text, "none")) {
-            overrides.proxy = QString();
+            changes.add(setting(&AdvancedOptions::proxy, QString()));
             return QString();
         }
         const Checked<QString> proxy = ProxyAddress::parse(text);
         if (proxy && proxy.value().isEmpty())
             return CliText::tr("give a proxy URL, or none");
-        return store(proxy, overrides.proxy);
+        return store(proxy, changes, &AdvancedOptions::proxy);
     });
     readFlag(options, kCookiesFromBrowser, error, [&](const QString &text) {
         if (isWord(text, "none")) {
-            overrides.browserCookies = std::optional<BrowserCookies>();
+            changes.add(setting(&AdvancedOptions::browserCookies, std::optional<BrowserCookies>()));
             return QString();
         }
-        return store(BrowserCookies::parse(text), overrides.browserCookies);
+        return store(BrowserCookies::parse(text), changes, &AdvancedOptions::browserCookies);
     });
     readFlag(options, kEmbed, error,
-             [&](const QString &text) { return store(EmbedChoices::parse(text), overrides.embed); });
+             [&](const QString &text) { return store(EmbedChoices::parse(text), changes, &AdvancedOptions::embed); });
     readFlag(options, kSponsorBlockMark, error, [&](const QString &text) {
-        return store(SponsorBlock::parse(text, SponsorBlock::Use::mark), overrides.sponsorBlockMark);
+        return store(SponsorBlock::parse(text, SponsorBlock::Use::mark), changes, &AdvancedOptions::sponsorBlockMark);
     });
     readFlag(options, kSponsorBlockRemove, error, [&](const QString &text) {
-        return store(SponsorBlock::parse(text, SponsorBlock::Use::remove), overrides.sponsorBlockRemove);
+        return store(SponsorBlock::parse(text, SponsorBlock::Use::remove), changes,
+                     &AdvancedOptions::sponsorBlockRemove);
     });
     readFlag(options, kTimeRange, error,
-             [&](const QString &text) { return store(TimeRange::parse(text), overrides.timeRange); });
+             [&](const QString &text) { return store(TimeRange::parse(text), changes, &AdvancedOptions::timeRange); });
     readFlag(options, kTemplate, error, [&](const QString &text) {
         if (isWord(text, "default")) {
-            overrides.outputTemplate = QString();
+            changes.add(setting(&AdvancedOptions::outputTemplate, QString()));
             return QString();
         }
         if (text.isEmpty())
             return CliText::tr("give a template, or default");
-        return store(OutputTemplate::check(text), overrides.outputTemplate);
+        return store(OutputTemplate::check(text), changes, &AdvancedOptions::outputTemplate);
     });
     readFlag(options, kConcurrentFragments, error, [&](const QString &text) {
-        return store(AdvancedOptions::parseConcurrentFragments(text), overrides.concurrentFragments);
+        return store(AdvancedOptions::parseConcurrentFragments(text), changes, &AdvancedOptions::concurrentFragments);
     });
-    readFlag(options, kExtraArgs, error,
-             [&](const QString &text) { return store(ExtraArguments::parse(text), overrides.extraArguments); });
+    readFlag(options, kExtraArgs, error, [&](const QString &text) {
+        return store(ExtraArguments::parse(text), changes, &AdvancedOptions::extraArguments);
+    });
     if (!error.isEmpty())
         return error;
     if (options.isSet(kSplitChapters) && options.isSet(kNoSplitChapters))
         return CliText::tr("--split-chapters and --no-split-chapters exclude each other");
     if (options.isSet(kSplitChapters) || options.isSet(kNoSplitChapters))
-        overrides.splitChapters = options.isSet(kSplitChapters);
+        changes.add(setting(&AdvancedOptions::splitChapters, options.isSet(kSplitChapters)));
     return {};
 }
 
 } // namespace AdvancedFlags
-
-AdvancedOptions AdvancedOverrides::over(AdvancedOptions defaults) const
-{
-    if (speedLimit)
-        defaults.speedLimit = *speedLimit;
-    if (proxy)
-        defaults.proxy = *proxy;
-    if (browserCookies)
-        defaults.browserCookies = *browserCookies;
-    if (embed)
-        defaults.embed = *embed;
-    if (sponsorBlockMark)
-        defaults.sponsorBlockMark = *sponsorBlockMark;
-    if (sponsorBlockRemove)
-        defaults.sponsorBlockRemove = *sponsorBlockRemove;
-    if (timeRange)
-        defaults.timeRange = *timeRange;
-    if (outputTemplate)
-        defaults.outputTemplate = *outputTemplate;
-    if (splitChapters)
-        defaults.splitChapters = *splitChapters;
-    if (concurrentFragments)
-        defaults.concurrentFragments = *concurrentFragments;
-    if (extraArguments)
-        defaults.extraArguments = *extraArguments;
-    return defaults;
-}

@@ -15,8 +15,8 @@ namespace AdvancedFlags {
 // The flags with their help texts, in the order the help lists them.
 QList<QCommandLineOption> options();
 
-// Reads the flags given into `overrides`; the first refusal ("--proxy: ..."),
-// empty when every value was understood.
-QString read(const CommandOptions &options, AdvancedOverrides &overrides);
+// Adds a change for each flag given to `changes`; the first refusal
+// ("--proxy: ..."), empty when every value was understood.
+QString read(const CommandOptions &options, RequestChanges &changes);
 
 } // namespace AdvancedFlags

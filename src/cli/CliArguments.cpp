@@ -110,7 +110,11 @@ CliParseResult parseDownload(const QStringList &arguments)
     if (std::optional<CliParseResult> early = helpOrRefusal(options, arguments))
         return *early;
 
-    DownloadRequest request;
+    DownloadArguments request;
+    std::optional<AudioFormat> audio;
+    std::optional<VideoQuality> quality;
+    std::optional<SubtitleMode> subtitles;
+    std::optional<QString> subtitleLang;
     // Values are read in this order; the first one not understood is reported.
     QString error;
     const auto firstError = [&error](const QString &found) {
@@ -119,32 +123,48 @@ CliParseResult parseDownload(const QStringList &arguments)
     };
     firstError(readValue<AudioFormat>(
         options, QStringLiteral("audio"), CliText::tr("best, mp3 or m4a"),
-        [](const QString &text) { return AudioFormats::fromRawValue(text); }, request.audio));
+        [](const QString &text) { return AudioFormats::fromRawValue(text); }, audio));
     firstError(readValue<VideoQuality>(options, QStringLiteral("quality"),
                                        CliText::tr("best, 2160, 1440, 1080, 720 or 480"), qualityFromText,
-                                       request.quality));
+                                       quality));
     firstError(readValue<SubtitleMode>(
         options, QStringLiteral("subs"), CliText::tr("none, original or auto"),
-        [](const QString &text) { return SubtitleModes::fromRawValue(text); }, request.subtitles));
+        [](const QString &text) { return SubtitleModes::fromRawValue(text); }, subtitles));
     firstError(readValue<QString>(options, QStringLiteral("lang"), CliText::tr("language codes such as en or en,de"),
-                                  nonEmpty, request.subtitleLang));
+                                  nonEmpty, subtitleLang));
     firstError(readValue<QString>(options, QStringLiteral("output"), CliText::tr("a folder"), nonEmpty,
                                   request.outputDirectory));
     firstError(readValue<QString>(options, QStringLiteral("batch"), CliText::tr("a file or -"), nonEmpty,
                                   request.batch));
     firstError(readValue<QString>(options, QStringLiteral("items"), CliText::tr("entries such as 1-5,7"), nonEmpty,
                                   request.items));
-    firstError(AdvancedFlags::read(options, request.advanced));
+    firstError(AdvancedFlags::read(options, request.changes));
     if (!error.isEmpty())
         return failure(error);
     for (const QString &url : options.positionalArguments())
         request.urls.append(url.trimmed());
     // One job is either audio or video: a quality bound means nothing to audio.
-    if (request.audio && request.quality)
+    if (audio && quality)
         return failure(CliText::tr("--audio and --quality exclude each other"));
+    if (audio)
+        request.changes.add([format = *audio](DownloadRequest &r) {
+            r.mediaType = MediaKind::audio;
+            r.audioFormat = format;
+        });
+    if (quality)
+        request.changes.add([height = *quality](DownloadRequest &r) {
+            r.mediaType = MediaKind::video;
+            r.videoQuality = height;
+        });
+    if (subtitles)
+        request.changes.add([mode = *subtitles](DownloadRequest &r) { r.subtitleMode = mode; });
+    if (subtitleLang)
+        request.changes.add([languages = *subtitleLang](DownloadRequest &r) { r.subtitleLang = languages; });
     request.toWindow = options.isSet(QStringLiteral("to-window"));
     request.playlist = options.isSet(QStringLiteral("playlist"));
     request.newOnly = options.isSet(QStringLiteral("new-only"));
+    if (request.newOnly)
+        request.changes.add([](DownloadRequest &r) { r.advanced.skipDownloaded = true; });
     if (!request.playlist) {
         for (const QString &name : {QStringLiteral("items"), QStringLiteral("new-only")}) {
             if (options.isSet(name))

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/AdvancedOptions.h"
-#include "engine/DownloadOptions.h"
+#include "cli/RequestChanges.h"
 #include "tools/ReleaseChannel.h"
 
 #include <QString>
@@ -27,33 +26,11 @@ struct AnalyzeRequest
     bool wholeList = false; // a video opened inside a list: the list, not that video
 };
 
-// Advanced options given on the command line. Each one given replaces the
-// stored default for this run; the others keep it.
-struct AdvancedOverrides
+// The download command. Options not given take the settings' defaults.
+struct DownloadArguments
 {
-    std::optional<std::optional<SpeedLimit>> speedLimit; // given "none": no limit
-    std::optional<QString> proxy;                        // given "none": ""
-    std::optional<std::optional<BrowserCookies>> browserCookies;
-    std::optional<EmbedChoices> embed;
-    std::optional<QStringList> sponsorBlockMark;
-    std::optional<QStringList> sponsorBlockRemove;
-    std::optional<TimeRange> timeRange;
-    std::optional<QString> outputTemplate; // given "default": ""
-    std::optional<bool> splitChapters;
-    std::optional<int> concurrentFragments;
-    std::optional<QStringList> extraArguments;
-
-    // `defaults` with every given option in place.
-    AdvancedOptions over(AdvancedOptions defaults) const;
-};
-
-// Options not given are absent and take the settings' defaults.
-struct DownloadRequest
-{
-    std::optional<AudioFormat> audio; // given: an audio download in this format
-    std::optional<VideoQuality> quality;
-    std::optional<SubtitleMode> subtitles;
-    std::optional<QString> subtitleLang;
+    // The flags' changes to the stored default request.
+    RequestChanges changes;
     std::optional<QString> outputDirectory;
     std::optional<QString> batch; // a file, or "-" for standard input
     bool toWindow = false;        // hand the links to the running window instead
@@ -63,7 +40,6 @@ struct DownloadRequest
     bool playlist = false;
     std::optional<QString> items;
     bool newOnly = false;
-    AdvancedOverrides advanced;
     QStringList urls;
 };
 
@@ -92,7 +68,7 @@ struct ToolsRequest
     QString tool = QStringLiteral("yt-dlp");
 };
 
-using CliCommand = std::variant<HelpRequest, VersionRequest, AnalyzeRequest, DownloadRequest, HistoryRequest,
+using CliCommand = std::variant<HelpRequest, VersionRequest, AnalyzeRequest, DownloadArguments, HistoryRequest,
                                 DiagnosticsRequest, ToolsRequest>;
 
 // The command line read into one command, or the reason it cannot be.

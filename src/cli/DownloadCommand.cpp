@@ -23,7 +23,7 @@ QString tr(const char *text)
 }
 
 // The links of the command line, then those of the batch.
-std::variant<QStringList, QString> collectLinks(const DownloadRequest &request)
+std::variant<QStringList, QString> collectLinks(const DownloadArguments &request)
 {
     QStringList links = request.urls;
     if (!request.batch)
@@ -37,31 +37,11 @@ std::variant<QStringList, QString> collectLinks(const DownloadRequest &request)
     return links;
 }
 
-// The request's options, the settings' defaults for those not given.
-ListJobs::Options jobOptions(const DownloadRequest &request, const AppSettings &settings)
-{
-    ListJobs::Options options;
-    options.mediaType = request.audio     ? MediaKind::audio
-                        : request.quality ? MediaKind::video
-                                          : settings.defaultMediaType();
-    options.videoQuality = request.quality.value_or(settings.defaultVideoQuality());
-    options.audioFormat = request.audio.value_or(settings.defaultAudioFormat());
-    options.subtitleMode = request.subtitles.value_or(settings.defaultSubtitleMode());
-    options.subtitleLang = request.subtitleLang.value_or(settings.defaultSubtitleLang());
-    options.advanced = request.advanced.over(settings.advancedDefaults());
-    if (request.newOnly)
-        options.advanced.skipDownloaded = true;
-    return options;
-}
-
-QList<DownloadJobPtr> linkJobs(const QStringList &links, const ListJobs::Options &options)
+QList<DownloadJobPtr> linkJobs(const QStringList &links, const DownloadRequest &request)
 {
     QList<DownloadJobPtr> jobs;
-    for (const QString &link : links) {
-        jobs.append(DownloadJob::create(link, options.mediaType, options.videoQuality, options.audioFormat,
-                                        options.subtitleMode, options.subtitleLang));
-        jobs.last()->setAdvancedOptions(options.advanced);
-    }
+    for (const QString &link : links)
+        jobs.append(DownloadJob::create(link, request));
     return jobs;
 }
 
@@ -76,7 +56,7 @@ bool allEnded(const QList<DownloadJobPtr> &jobs, const DownloadCoordinator &coor
 
 namespace DownloadCommand {
 
-int run(const DownloadRequest &request, AppSettings &userSettings, HistoryStore &history)
+int run(const DownloadArguments &request, AppSettings &userSettings, HistoryStore &history)
 {
     const auto links = collectLinks(request);
     if (const auto *error = std::get_if<QString>(&links)) {
@@ -97,10 +77,10 @@ int run(const DownloadRequest &request, AppSettings &userSettings, HistoryStore 
     AppSettings &settings = runSettings.settings();
 
     SignalWatcher watcher;
-    const ListJobs::Options options = jobOptions(request, settings);
+    const DownloadRequest asked = request.changes.over(settings.downloadDefaults());
     QList<DownloadJobPtr> jobs;
     if (request.playlist) {
-        auto chosen = ListEntries::jobs(request, options, settings, watcher);
+        auto chosen = ListEntries::jobs(request, asked, settings, watcher);
         if (const int *exitCode = std::get_if<int>(&chosen))
             return *exitCode;
         jobs = std::get<QList<DownloadJobPtr>>(std::move(chosen));
@@ -109,7 +89,7 @@ int run(const DownloadRequest &request, AppSettings &userSettings, HistoryStore 
             return ExitCode::success;
         }
     } else {
-        jobs = linkJobs(urls, options);
+        jobs = linkJobs(urls, asked);
     }
     DownloadCoordinator coordinator(history, settings, nullptr);
     // No job outlives the command: what fails leaves no partial file behind.

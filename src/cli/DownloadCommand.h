@@ -13,6 +13,6 @@ namespace DownloadCommand {
 // entry the download archive holds completes without a download), failure
 // otherwise, interrupted after SIGINT or SIGTERM (running jobs are
 // cancelled and recorded first), usage for an unreadable batch.
-int run(const DownloadRequest &request, AppSettings &userSettings, HistoryStore &history);
+int run(const DownloadArguments &request, AppSettings &userSettings, HistoryStore &history);
 
 } // namespace DownloadCommand

@@ -25,8 +25,8 @@ void say(const QString &sentence)
 
 // The entries --items names, or all of them; the exit code when it names
 // none the list has.
-std::variant<QList<DownloadJobPtr>, int> chosen(const MediaList &list, const DownloadRequest &request,
-                                                const ListJobs::Options &options)
+std::variant<QList<DownloadJobPtr>, int> chosen(const MediaList &list, const DownloadArguments &request,
+                                                const DownloadRequest &asked)
 {
     const int count = static_cast<int>(list.entries.size());
     QList<int> indices(count);
@@ -39,14 +39,14 @@ std::variant<QList<DownloadJobPtr>, int> chosen(const MediaList &list, const Dow
         }
         indices = range.value();
     }
-    return ListJobs::create(list, indices, options);
+    return ListJobs::create(list, indices, asked);
 }
 
 } // namespace
 
 namespace ListEntries {
 
-std::variant<QList<DownloadJobPtr>, int> jobs(const DownloadRequest &request, const ListJobs::Options &options,
+std::variant<QList<DownloadJobPtr>, int> jobs(const DownloadArguments &request, const DownloadRequest &asked,
                                               const AppSettings &settings, SignalWatcher &watcher)
 {
     // yt-dlp runs in a process group of its own, out of reach of the
@@ -62,12 +62,12 @@ std::variant<QList<DownloadJobPtr>, int> jobs(const DownloadRequest &request, co
     bool ended = false;
     std::variant<QList<DownloadJobPtr>, int> outcome = ExitCode::failure;
     const YTDLPClient client(settings);
-    client.analyze(request.urls.first(), options.advanced, cancel, YTDLPClient::KeepInfo::no, YTDLPClient::Scope::list)
+    client.analyze(request.urls.first(), asked.advanced, cancel, YTDLPClient::KeepInfo::no, YTDLPClient::Scope::list)
         .then(&loop, [&](const AnalyzeResult &result) {
             if (interrupted) {
                 outcome = ExitCode::interrupted;
             } else if (result.hasList()) {
-                outcome = chosen(result.list(), request, options);
+                outcome = chosen(result.list(), request, asked);
             } else if (result.hasMetadata()) {
                 say(tr("This link is a single video, not a list: leave out --playlist to download it."));
                 outcome = ExitCode::usage;

@@ -20,7 +20,7 @@ QString tr(const char *text)
 
 namespace WindowHandOff {
 
-int run(const DownloadRequest &request)
+int run(const DownloadArguments &request)
 {
     QStringList links;
     bool refused = false;

@@ -9,6 +9,6 @@ namespace WindowHandOff {
 
 // Exit codes as for the other commands: failure when no window runs or a
 // link is not usable (the usable ones are handed over all the same).
-int run(const DownloadRequest &request);
+int run(const DownloadArguments &request);
 
 } // namespace WindowHandOff

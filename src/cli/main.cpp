@@ -49,7 +49,7 @@ int main(int argc, char **argv)
                 return ExitCode::success;
             },
             [](const AnalyzeRequest &request) { return AnalyzeCommand::run(request, AppSettings::shared()); },
-            [](const DownloadRequest &request) {
+            [](const DownloadArguments &request) {
                 if (request.toWindow)
                     return WindowHandOff::run(request);
                 HistoryStore history(PersistenceController::shared().context());

@@ -5,6 +5,7 @@
 #include "engine/SpeedLimit.h"
 #include "engine/TimeRange.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -56,4 +57,17 @@ struct AdvancedOptions
 
     // 1 to kMaxConcurrentFragments, from text.
     static Checked<int> parseConcurrentFragments(const QString &text);
+
+    // One key per option, each in the form the settings file has always kept
+    // it ("speedLimit": "2M", "embedMetadata": true, "extraArguments": [...]);
+    // an option at its default is written too. The two one-download options
+    // are left out with `Scope::storedDefaults`.
+    enum class Scope { oneDownload, storedDefaults };
+    QJsonObject toJson(Scope scope = Scope::oneDownload) const;
+    // Every key of `object` this program knows, read through its option's own
+    // check; an option missing or refused keeps `fallback`'s value.
+    static AdvancedOptions fromJson(const QJsonObject &object, const AdvancedOptions &fallback,
+                                    Scope scope = Scope::oneDownload);
+    // The keys toJson() writes for `scope`.
+    static QStringList keys(Scope scope);
 };

@@ -1,7 +1,6 @@
 #include "engine/DownloadCommandBuilder.h"
 
 #include "engine/AdvancedArguments.h"
-#include "engine/DownloadJob.h"
 #include "engine/OutputTemplate.h"
 #include "engine/WebLink.h"
 #include "settings/AppConfiguration.h"
@@ -28,20 +27,20 @@ QString ytDlpOf(const ActiveTools &tools)
     return tools.tool(QStringLiteral("yt-dlp")).path.value_or(QString());
 }
 
-// What yt-dlp should fetch for the job's media kind and options.
-QStringList formatArguments(const DownloadJob &job)
+// What yt-dlp should fetch for the request's media kind and options.
+QStringList formatArguments(const DownloadRequest &request)
 {
-    if (job.mediaType() == MediaKind::audio) {
+    if (request.mediaType == MediaKind::audio) {
         // "/best" keeps sources without a separate audio stream working (a
         // plain video file, many HLS streams); -x then extracts the audio,
         // copying it as it comes unless a container was chosen.
         QStringList arguments{"-f", "bestaudio/best", "-x"};
-        if (job.audioFormat() != AudioFormat::best)
-            arguments << "--audio-format" << AudioFormats::rawValue(job.audioFormat()) << "--audio-quality"
+        if (request.audioFormat != AudioFormat::best)
+            arguments << "--audio-format" << AudioFormats::rawValue(request.audioFormat) << "--audio-quality"
                       << "192K";
         return arguments;
     }
-    const std::optional<int> height = VideoQualities::maxHeight(job.videoQuality());
+    const std::optional<int> height = VideoQualities::maxHeight(request.videoQuality);
     if (!height)
         return {"-f", "bestvideo+bestaudio/best", "--remux-video", "mp4"};
     const QString h = QString::number(*height);
@@ -54,10 +53,10 @@ QString literal(const QString &path)
     return QString(path).replace(QLatin1Char('%'), QLatin1String("%%"));
 }
 
-QStringList subtitleArguments(const DownloadJob &job)
+QStringList subtitleArguments(const DownloadRequest &request)
 {
-    const QString language = job.subtitleLang().isEmpty() ? QStringLiteral("all") : job.subtitleLang();
-    switch (job.subtitleMode()) {
+    const QString language = request.subtitleLang.isEmpty() ? QStringLiteral("all") : request.subtitleLang;
+    switch (request.subtitleMode) {
     case SubtitleMode::none:
         return {};
     case SubtitleMode::original:
@@ -118,10 +117,10 @@ std::optional<ResolvedCommand> analyzeCommand(const QString &url, const QString 
     return ResolvedCommand{ytDlpOf(tools), arguments, environmentFor(tools), AppConfiguration::defaultOutputDir()};
 }
 
-std::optional<ResolvedCommand> build(const DownloadJob &job, const QString &outputDir,
+std::optional<ResolvedCommand> build(const QString &url, const DownloadRequest &request, const QString &outputDir,
                                      const QString &cookieFilePath, const RunInputs &inputs)
 {
-    if (!validateURL(job.url()))
+    if (!validateURL(url))
         return std::nullopt;
     const ActiveTools tools = ToolResolver::resolve();
     if (!tools.shippedDirectory)
@@ -132,7 +131,7 @@ std::optional<ResolvedCommand> build(const DownloadJob &job, const QString &outp
     // --playlist-items stops after its first entry (with a normal exit,
     // unlike --max-downloads, which ends with status 101). An entry that
     // lives on its list's page is that list's item of its number.
-    const std::optional<ListPlacement> &placement = job.listPlacement();
+    const std::optional<ListPlacement> &placement = request.listPlacement;
     const bool fromList = placement && placement->fetchFromList;
     QStringList arguments{"--ignore-config",
                           "--no-warnings",
@@ -147,12 +146,12 @@ std::optional<ResolvedCommand> build(const DownloadJob &job, const QString &outp
     // The challenge solver, fetched and checked by yt-dlp when a site needs it.
     arguments += JsChallenges::arguments(JsChallenges::readinessOf(tools, AppConfiguration::resourcesDirectory()),
                                          JsChallenges::cacheFolder());
-    const AdvancedOptions &advanced = job.advancedOptions();
+    const AdvancedOptions &advanced = request.advanced;
     arguments += AdvancedArguments::connection(advanced, cookieFilePath);
     arguments += AdvancedArguments::transfer(advanced);
-    arguments += formatArguments(job);
-    arguments += subtitleArguments(job);
-    arguments += AdvancedArguments::processing(advanced, job.mediaType(), job.audioFormat(), job.subtitleMode());
+    arguments += formatArguments(request);
+    arguments += subtitleArguments(request);
+    arguments += AdvancedArguments::processing(advanced, request.mediaType, request.audioFormat, request.subtitleMode);
     // Deciding the name, the job's template or ours; downloading, the name
     // claimed, taken as it is.
     const QString name = inputs.decidesName              ? QDir(literal(outputDir)).filePath(
@@ -187,7 +186,7 @@ std::optional<ResolvedCommand> build(const DownloadJob &job, const QString &outp
     }
     if (!inputs.savedInfo.isEmpty())
         arguments << "--load-info-json" << inputs.savedInfo;
-    arguments << job.url();
+    arguments << url;
     return ResolvedCommand{ytDlpOf(tools), arguments, environmentFor(tools), outputDir};
 }
 

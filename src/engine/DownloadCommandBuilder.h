@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AdvancedOptions.h"
+#include "core/DownloadRequest.h"
 #include "engine/ResolvedCommand.h"
 #include "engine/RunMarkers.h"
 
@@ -9,8 +9,6 @@
 #include <QStringList>
 
 #include <optional>
-
-class DownloadJob;
 
 // The one place that knows yt-dlp's command line: the metadata request and
 // the download command of a job. Stateless; callable from any thread. The
@@ -84,14 +82,15 @@ std::optional<ResolvedCommand> analyzeCommand(const QString &url, const QString 
                                               const AdvancedOptions &options = {},
                                               ListReach reach = ListReach::wholeList);
 
-// The download command of a job, writing into `outputDir`; nothing for a
-// link validateURL refuses or without a tools directory. `cookieFilePath` is
-// the stored setting, read by the caller when the download starts. The job's
-// advanced options add their arguments (AdvancedArguments) and may name the
-// file with a template of their own; at their defaults they add nothing. The
-// link stays the last argument also when saved info is loaded (yt-dlp then
-// ignores it; it shows which link a running yt-dlp serves).
-std::optional<ResolvedCommand> build(const DownloadJob &job, const QString &outputDir,
+// The download command of `url` asking `request`, writing into `outputDir`;
+// nothing for a link validateURL refuses or without a tools directory.
+// `cookieFilePath` is the stored setting, read by the caller when the
+// download starts. The advanced options add their arguments
+// (AdvancedArguments) and may name the file with a template of their own; at
+// their defaults they add nothing. The link stays the last argument also
+// when saved info is loaded (yt-dlp then ignores it; it shows which link a
+// running yt-dlp serves).
+std::optional<ResolvedCommand> build(const QString &url, const DownloadRequest &request, const QString &outputDir,
                                      const QString &cookieFilePath, const RunInputs &inputs = {});
 
 } // namespace DownloadCommandBuilder

@@ -197,19 +197,13 @@ void DownloadCoordinator::addURLs(const QString &text)
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     // Each setting read goes to the settings file: read the defaults once,
     // not once per link.
-    const MediaKind mediaType = m_settings.defaultMediaType();
-    const VideoQuality videoQuality = m_settings.defaultVideoQuality();
-    const AudioFormat audioFormat = m_settings.defaultAudioFormat();
-    const SubtitleMode subtitleMode = m_settings.defaultSubtitleMode();
-    const QString subtitleLang = m_settings.defaultSubtitleLang();
-    const AdvancedOptions advanced = m_settings.advancedDefaults();
+    const DownloadRequest request = m_settings.downloadDefaults();
     QList<DownloadJobPtr> jobs;
     for (const QString &piece : text.split(lineBreak)) {
         const QString link = piece.trimmed();
         if (link.isEmpty())
             continue;
-        jobs.append(DownloadJob::create(link, mediaType, videoQuality, audioFormat, subtitleMode, subtitleLang));
-        jobs.last()->setAdvancedOptions(advanced);
+        jobs.append(DownloadJob::create(link, request));
     }
     m_queue->append(jobs);
     m_queue->pump();
@@ -287,7 +281,7 @@ void DownloadCoordinator::startRun(const DownloadJobPtr &job, bool decidesName)
         inputs.infoTarget = SavedInfo::newPath();
         run->infoFile = decidesName ? inputs.infoTarget : inputs.infoTarget + kInfoSuffix;
     }
-    const auto command = DownloadCommandBuilder::build(*job, run->folder, m_settings.cookieFilePath(), inputs);
+    const auto command = DownloadCommandBuilder::build(job->url(), job->request(), run->folder, m_settings.cookieFilePath(), inputs);
     if (!command) {
         markFailed(*job, DownloadErrorCategory::toolMissing, FailureSummary::toolMissing());
         finish(job);
@@ -303,7 +297,7 @@ void DownloadCoordinator::startRun(const DownloadJobPtr &job, bool decidesName)
     // Every process starts at its own beginning: no stage word of an
     // earlier one stays. An audio job shows its audio stage before yt-dlp
     // reports anything.
-    job->setStage(job->mediaType() == MediaKind::audio ? QStringLiteral("audio") : QString());
+    job->setStage(job->request().mediaType == MediaKind::audio ? QStringLiteral("audio") : QString());
     // While yt-dlp extracts the page, or decides the name, the job is still
     // being analysed; and until its description is read.
     if (run->loadsSavedInfo && !decidesName && job->metadata())
@@ -406,7 +400,7 @@ void DownloadCoordinator::apply(const ProgressEvent &event, DownloadJob &job, co
         // job fetches (often a .webm stream), its download is its audio stage.
         const bool underWay = progress->percent && *progress->percent < 1.0;
         const bool finalizing = job.stage() == QLatin1String("finalizing");
-        if (progress->stage == ProgressStage::audio || job.mediaType() == MediaKind::audio)
+        if (progress->stage == ProgressStage::audio || job.request().mediaType == MediaKind::audio)
             job.setStage(QStringLiteral("audio"));
         else if (job.stage() != QLatin1String("merging") && (!finalizing || underWay))
             job.setStage(QStringLiteral("downloading"));
@@ -437,7 +431,7 @@ void DownloadCoordinator::onProcessEnded(const DownloadJobPtr &job, const Proces
         job->setSavedInfo(nullptr);
         startRun(job, false);
         return;
-    } else if (result.code == AdvancedArguments::kArchiveHoldsItExitCode && job->advancedOptions().skipDownloaded) {
+    } else if (result.code == AdvancedArguments::kArchiveHoldsItExitCode && job->request().advanced.skipDownloaded) {
         // Downloaded before with the archive kept: nothing was fetched.
         job->setStatus(DownloadStatus::completed);
         job->setNote(QString::fromLatin1(kInArchiveNote));

@@ -35,37 +35,25 @@ bool isLineBreak(QChar c)
         emit changed();                                                                            \
     } while (false)
 
-DownloadJob::DownloadJob(QString url, MediaKind mediaType, VideoQuality videoQuality,
-                         AudioFormat audioFormat, SubtitleMode subtitleMode, QString subtitleLang,
-                         QObject *parent)
-    : DownloadJob(QUuid::createUuid(), QDateTime::currentDateTime(), std::move(url), mediaType, videoQuality,
-                  audioFormat, subtitleMode, std::move(subtitleLang), parent)
+DownloadJob::DownloadJob(QString url, DownloadRequest request, QObject *parent)
+    : DownloadJob(QUuid::createUuid(), QDateTime::currentDateTime(), std::move(url), std::move(request), parent)
 {
 }
 
-DownloadJob::DownloadJob(QUuid id, QDateTime createdAt, QString url, MediaKind mediaType,
-                         VideoQuality videoQuality, AudioFormat audioFormat, SubtitleMode subtitleMode,
-                         QString subtitleLang, QObject *parent)
+DownloadJob::DownloadJob(QUuid id, QDateTime createdAt, QString url, DownloadRequest request, QObject *parent)
     : QObject(parent)
     , m_id(id)
     , m_url(std::move(url))
     , m_createdAt(std::move(createdAt))
-    , m_mediaType(mediaType)
-    , m_videoQuality(videoQuality)
-    , m_audioFormat(audioFormat)
-    , m_subtitleMode(subtitleMode)
-    , m_subtitleLang(std::move(subtitleLang))
+    , m_request(std::move(request))
 {
 }
 
 DownloadJob::~DownloadJob() = default;
 
-DownloadJobPtr DownloadJob::create(QString url, MediaKind mediaType, VideoQuality videoQuality,
-                                   AudioFormat audioFormat, SubtitleMode subtitleMode,
-                                   QString subtitleLang)
+DownloadJobPtr DownloadJob::create(QString url, DownloadRequest request)
 {
-    return std::make_shared<DownloadJob>(std::move(url), mediaType, videoQuality, audioFormat,
-                                         subtitleMode, std::move(subtitleLang));
+    return std::make_shared<DownloadJob>(std::move(url), std::move(request));
 }
 
 QString DownloadJob::title() const
@@ -192,31 +180,6 @@ void DownloadJob::setCreatedAt(const QDateTime &at)
 void DownloadJob::setFinishedAt(const std::optional<QDateTime> &at)
 {
     TARVELLE_JOB_SET(m_finishedAt, at, finishedAtChanged);
-}
-
-void DownloadJob::setMediaType(MediaKind kind)
-{
-    TARVELLE_JOB_SET(m_mediaType, kind, mediaTypeChanged);
-}
-
-void DownloadJob::setVideoQuality(VideoQuality quality)
-{
-    TARVELLE_JOB_SET(m_videoQuality, quality, videoQualityChanged);
-}
-
-void DownloadJob::setAudioFormat(AudioFormat format)
-{
-    TARVELLE_JOB_SET(m_audioFormat, format, audioFormatChanged);
-}
-
-void DownloadJob::setSubtitleMode(SubtitleMode mode)
-{
-    TARVELLE_JOB_SET(m_subtitleMode, mode, subtitleModeChanged);
-}
-
-void DownloadJob::setSubtitleLang(const QString &lang)
-{
-    TARVELLE_JOB_SET(m_subtitleLang, lang, subtitleLangChanged);
 }
 
 void DownloadJob::setRunner(std::shared_ptr<ProcessRunner> runner)

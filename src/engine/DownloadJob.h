@@ -1,11 +1,9 @@
 #pragma once
 
 #include "analysis/MediaMetadata.h"
-#include "engine/AdvancedOptions.h"
+#include "core/DownloadRequest.h"
 #include "engine/DownloadErrorCategory.h"
-#include "engine/DownloadOptions.h"
 #include "engine/DownloadStatus.h"
-#include "engine/ListPlacement.h"
 #include "engine/ProgressEvent.h"
 #include "process/ProcessRunner.h"
 
@@ -67,11 +65,6 @@ class DownloadJob : public QObject, public std::enable_shared_from_this<Download
     Q_PROPERTY(QStringList logLines READ logLines WRITE setLogLines NOTIFY logLinesChanged)
     Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY createdAtChanged)
     Q_PROPERTY(std::optional<QDateTime> finishedAt READ finishedAt WRITE setFinishedAt NOTIFY finishedAtChanged)
-    Q_PROPERTY(MediaKind mediaType READ mediaType WRITE setMediaType NOTIFY mediaTypeChanged)
-    Q_PROPERTY(VideoQuality videoQuality READ videoQuality WRITE setVideoQuality NOTIFY videoQualityChanged)
-    Q_PROPERTY(AudioFormat audioFormat READ audioFormat WRITE setAudioFormat NOTIFY audioFormatChanged)
-    Q_PROPERTY(SubtitleMode subtitleMode READ subtitleMode WRITE setSubtitleMode NOTIFY subtitleModeChanged)
-    Q_PROPERTY(QString subtitleLang READ subtitleLang WRITE setSubtitleLang NOTIFY subtitleLangChanged)
     Q_PROPERTY(std::shared_ptr<ProcessRunner> runner READ runner WRITE setRunner NOTIFY runnerChanged)
 
 public:
@@ -81,17 +74,13 @@ public:
     // `url` is taken as given (callers trim it). Every other field starts at
     // its initial value: status queued, no metadata, zero counters, empty
     // texts, createdAt now.
-    DownloadJob(QString url, MediaKind mediaType, VideoQuality videoQuality, AudioFormat audioFormat,
-                SubtitleMode subtitleMode, QString subtitleLang, QObject *parent = nullptr);
+    DownloadJob(QString url, DownloadRequest request, QObject *parent = nullptr);
     // A job of an earlier start of the application, under its old id and
     // with its old creation time.
-    DownloadJob(QUuid id, QDateTime createdAt, QString url, MediaKind mediaType, VideoQuality videoQuality,
-                AudioFormat audioFormat, SubtitleMode subtitleMode, QString subtitleLang, QObject *parent = nullptr);
+    DownloadJob(QUuid id, QDateTime createdAt, QString url, DownloadRequest request, QObject *parent = nullptr);
     ~DownloadJob() override;
 
-    static DownloadJobPtr create(QString url, MediaKind mediaType, VideoQuality videoQuality,
-                                 AudioFormat audioFormat, SubtitleMode subtitleMode,
-                                 QString subtitleLang);
+    static DownloadJobPtr create(QString url, DownloadRequest request = {});
 
     // Immutable.
     QUuid id() const { return m_id; }
@@ -130,11 +119,6 @@ public:
     const QStringList &logLines() const { return m_logLines; }
     QDateTime createdAt() const { return m_createdAt; }
     std::optional<QDateTime> finishedAt() const { return m_finishedAt; }
-    MediaKind mediaType() const { return m_mediaType; }
-    VideoQuality videoQuality() const { return m_videoQuality; }
-    AudioFormat audioFormat() const { return m_audioFormat; }
-    SubtitleMode subtitleMode() const { return m_subtitleMode; }
-    QString subtitleLang() const { return m_subtitleLang; }
     std::shared_ptr<ProcessRunner> runner() const { return m_runner; }
 
     void setMetadata(const std::optional<MediaMetadata> &metadata);
@@ -160,22 +144,17 @@ public:
     void setLogLines(const QStringList &lines);
     void setCreatedAt(const QDateTime &at);
     void setFinishedAt(const std::optional<QDateTime> &at);
-    void setMediaType(MediaKind kind);
-    void setVideoQuality(VideoQuality quality);
-    void setAudioFormat(AudioFormat format);
-    void setSubtitleMode(SubtitleMode mode);
-    void setSubtitleLang(const QString &lang);
     void setRunner(std::shared_ptr<ProcessRunner> runner);
 
-    // The advanced options of this download; set by whoever creates the job,
-    // before it is queued, and kept through retries. No signal: nothing
-    // shows them.
-    const AdvancedOptions &advancedOptions() const { return m_advancedOptions; }
-    void setAdvancedOptions(const AdvancedOptions &options) { m_advancedOptions = options; }
+    // What the download asks of yt-dlp: given when the job is made, kept
+    // through retries and restarts. No signal: it does not change while
+    // anything shows it.
+    const DownloadRequest &request() const { return m_request; }
     // The job's place in the list it was chosen from; none for a link
-    // queued on its own. Set before it is queued, like the options.
-    const std::optional<ListPlacement> &listPlacement() const { return m_listPlacement; }
-    void setListPlacement(const std::optional<ListPlacement> &placement) { m_listPlacement = placement; }
+    // queued on its own. Set before it is queued, or by its first run when
+    // that finds the link names another entry of its list.
+    const std::optional<ListPlacement> &listPlacement() const { return m_request.listPlacement; }
+    void setListPlacement(const std::optional<ListPlacement> &placement) { m_request.listPlacement = placement; }
 
     // Plain bookkeeping of the coordinator; no signal.
     std::optional<QDateTime> lastActivityAt() const { return m_lastActivityAt; }
@@ -218,7 +197,7 @@ public:
     // (lastActivityAt, lastCheckedFileSize, startedAt) and result (output path
     // and name, error category, summary and reason, note, log) return to their initial
     // values, and so does outputDirectory unless the job has its name (its
-    // files are there). id, url, metadata, the five options, fileStem,
+    // files are there). id, url, metadata, the request, fileStem,
     // createdAt, finishedAt, downloadTargets and runner (cleared by the
     // coordinator when a run ends) are left as they are.
     void resetForRetry();
@@ -250,11 +229,6 @@ signals:
     void logLinesChanged();
     void createdAtChanged();
     void finishedAtChanged();
-    void mediaTypeChanged();
-    void videoQualityChanged();
-    void audioFormatChanged();
-    void subtitleModeChanged();
-    void subtitleLangChanged();
     void runnerChanged();
     // After any observed field changed (once per changed field).
     void changed();
@@ -284,14 +258,8 @@ private:
     QStringList m_logLines;
     QDateTime m_createdAt;
     std::optional<QDateTime> m_finishedAt;
-    MediaKind m_mediaType;
-    VideoQuality m_videoQuality;
-    AudioFormat m_audioFormat;
-    SubtitleMode m_subtitleMode;
-    QString m_subtitleLang;
     std::shared_ptr<ProcessRunner> m_runner;
-    AdvancedOptions m_advancedOptions;
-    std::optional<ListPlacement> m_listPlacement;
+    DownloadRequest m_request;
 
     std::optional<QDateTime> m_lastActivityAt;
     qint64 m_lastCheckedFileSize = 0;

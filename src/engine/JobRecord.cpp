@@ -3,6 +3,8 @@
 #include "engine/DownloadErrorCategory.h"
 #include "engine/DownloadJob.h"
 
+#include <QJsonDocument>
+
 namespace {
 
 std::optional<QString> unlessEmpty(const QString &text)
@@ -29,10 +31,10 @@ DownloadHistory of(const DownloadJob &job)
         record.uploader = metadata->uploader;
         record.thumbnailURL = metadata->thumbnail;
     }
-    record.mediaTypeRaw = MediaKinds::rawValue(job.mediaType());
-    record.selectedQuality = job.mediaType() == MediaKind::audio
-                                 ? AudioFormats::rawValue(job.audioFormat())
-                                 : VideoQualities::rawValue(job.videoQuality());
+    const DownloadRequest &asked = job.request();
+    record.mediaTypeRaw = MediaKinds::rawValue(asked.mediaType);
+    record.selectedQuality = asked.mediaType == MediaKind::audio ? AudioFormats::rawValue(asked.audioFormat)
+                                                                 : VideoQualities::rawValue(asked.videoQuality);
     record.startedAt = job.createdAt();
     record.finishedAt = job.finishedAt();
     record.finalFilePath = unlessEmpty(job.outputPath());
@@ -41,14 +43,15 @@ DownloadHistory of(const DownloadJob &job)
         record.errorType = DownloadErrorCategories::rawValue(*category);
     record.errorSummary = unlessEmpty(job.errorSummary());
     record.errorReason = unlessEmpty(job.errorReason());
-    record.subtitleModeRaw = SubtitleModes::rawValue(job.subtitleMode());
-    record.subtitleLang = unlessEmpty(job.subtitleLang());
+    record.subtitleModeRaw = SubtitleModes::rawValue(asked.subtitleMode);
+    record.subtitleLang = unlessEmpty(asked.subtitleLang);
     record.note = unlessEmpty(job.note());
-    if (const std::optional<ListPlacement> &placement = job.listPlacement()) {
+    if (const std::optional<ListPlacement> &placement = asked.listPlacement) {
         record.listTitle = placement->listTitle;
         record.listIndex = placement->index;
         record.fetchedFromList = placement->fetchFromList;
     }
+    record.request = QString::fromUtf8(QJsonDocument(asked.toJson()).toJson(QJsonDocument::Compact));
     return record;
 }
 
@@ -93,6 +96,23 @@ std::optional<QString> subtitleLang(const DownloadHistory &record)
     if (!subtitleMode(record))
         return std::nullopt;
     return record.subtitleLang.value_or(QString());
+}
+
+DownloadRequest request(const DownloadHistory &record, const DownloadRequest &defaults)
+{
+    if (record.request) {
+        const QJsonDocument kept = QJsonDocument::fromJson(record.request->toUtf8());
+        if (kept.isObject())
+            return DownloadRequest::fromJson(kept.object(), defaults);
+    }
+    DownloadRequest asked = defaults;
+    asked.mediaType = mediaKind(record);
+    asked.videoQuality = videoQuality(record).value_or(defaults.videoQuality);
+    asked.audioFormat = audioFormat(record).value_or(defaults.audioFormat);
+    asked.subtitleMode = subtitleMode(record).value_or(defaults.subtitleMode);
+    asked.subtitleLang = subtitleLang(record).value_or(defaults.subtitleLang);
+    asked.listPlacement = listPlacement(record);
+    return asked;
 }
 
 } // namespace JobRecord

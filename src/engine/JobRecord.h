@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/DownloadOptions.h"
+#include "core/DownloadRequest.h"
 #include "engine/DownloadStatus.h"
-#include "engine/ListPlacement.h"
 #include "history/DownloadHistory.h"
 
 class DownloadJob;
@@ -36,5 +35,10 @@ std::optional<QString> subtitleLang(const DownloadHistory &record);
 // The list the record's entry was chosen from, so a retry fetches the same
 // entry; nothing for a link queued on its own.
 std::optional<ListPlacement> listPlacement(const DownloadHistory &record);
+
+// What the recorded download asked, for a retry to ask the same: the whole
+// request it kept, or, for a record made before requests were kept, its
+// kept fields over `defaults` (the current defaults).
+DownloadRequest request(const DownloadHistory &record, const DownloadRequest &defaults);
 
 } // namespace JobRecord

@@ -2,7 +2,7 @@
 
 namespace ListJobs {
 
-QList<DownloadJobPtr> create(const MediaList &list, const QList<int> &indices, const Options &options)
+QList<DownloadJobPtr> create(const MediaList &list, const QList<int> &indices, const DownloadRequest &request)
 {
     QList<DownloadJobPtr> jobs;
     jobs.reserve(indices.size());
@@ -10,10 +10,9 @@ QList<DownloadJobPtr> create(const MediaList &list, const QList<int> &indices, c
         if (index < 1 || index > list.entries.size())
             continue;
         const MediaListEntry &entry = list.entries.at(index - 1);
-        DownloadJobPtr job = DownloadJob::create(entry.url, options.mediaType, options.videoQuality,
-                                                 options.audioFormat, options.subtitleMode, options.subtitleLang);
-        job->setAdvancedOptions(options.advanced);
-        job->setListPlacement(ListPlacement{list.title, entry.index, entry.fetchFromList});
+        DownloadRequest placed = request;
+        placed.listPlacement = ListPlacement{list.title, entry.index, entry.fetchFromList};
+        DownloadJobPtr job = DownloadJob::create(entry.url, std::move(placed));
         // No id: the entry's own page may name it differently, and the id
         // is what a finished file is told by.
         MediaMetadata shown;

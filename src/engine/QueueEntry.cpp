@@ -1,5 +1,6 @@
 #include "engine/QueueEntry.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,11 +57,7 @@ QueueEntry QueueEntry::of(const DownloadJob &job)
     entry.id = job.id();
     entry.url = job.url();
     entry.status = job.status();
-    entry.mediaType = job.mediaType();
-    entry.videoQuality = job.videoQuality();
-    entry.audioFormat = job.audioFormat();
-    entry.subtitleMode = job.subtitleMode();
-    entry.subtitleLang = job.subtitleLang();
+    entry.request = job.request();
     entry.metadata = job.metadata();
     entry.createdAt = job.createdAt();
     entry.finishedAt = job.finishedAt();
@@ -71,22 +68,15 @@ QueueEntry QueueEntry::of(const DownloadJob &job)
     entry.errorSummary = job.errorSummary();
     if (job.status() == DownloadStatus::failed)
         entry.logLines = job.logLines();
-    entry.listPlacement = job.listPlacement();
     return entry;
 }
 
 QueuedJobRow QueueEntry::toRow(qint64 position) const
 {
-    QJsonObject object{
-        {QStringLiteral("url"), url},
-        {QStringLiteral("status"), DownloadStatuses::rawValue(status)},
-        {QStringLiteral("mediaType"), MediaKinds::rawValue(mediaType)},
-        {QStringLiteral("videoQuality"), VideoQualities::rawValue(videoQuality)},
-        {QStringLiteral("audioFormat"), AudioFormats::rawValue(audioFormat)},
-        {QStringLiteral("subtitleMode"), SubtitleModes::rawValue(subtitleMode)},
-        {QStringLiteral("subtitleLang"), subtitleLang},
-        {QStringLiteral("createdAt"), double(createdAt.toMSecsSinceEpoch())},
-    };
+    QJsonObject object = request.toJson();
+    object.insert(QStringLiteral("url"), url);
+    object.insert(QStringLiteral("status"), DownloadStatuses::rawValue(status));
+    object.insert(QStringLiteral("createdAt"), double(createdAt.toMSecsSinceEpoch()));
     // Done here, on the writer thread, not when the entry was taken.
     if (metadata)
         object.insert(QStringLiteral("metadata"), slim(*metadata).toJson());
@@ -104,8 +94,6 @@ QueuedJobRow QueueEntry::toRow(qint64 position) const
         object.insert(QStringLiteral("errorSummary"), errorSummary);
     if (!logLines.isEmpty())
         object.insert(QStringLiteral("logLines"), textArray(logLines));
-    if (listPlacement)
-        object.insert(QStringLiteral("list"), listPlacement->toJson());
     return QueuedJobRow{0, id.toString(QUuid::WithoutBraces), position,
                         QJsonDocument(object).toJson(QJsonDocument::Compact)};
 }
@@ -129,12 +117,8 @@ std::optional<QueueEntry> QueueEntry::fromRow(const QueuedJobRow &row)
     entry.id = id;
     entry.url = url.toString();
     entry.status = DownloadStatuses::fromRawValue(text("status")).value_or(DownloadStatus::queued);
-    entry.mediaType = MediaKinds::fromRawValue(text("mediaType")).value_or(MediaKind::video);
-    entry.videoQuality = VideoQualities::fromRawValue(text("videoQuality")).value_or(VideoQuality::p1080);
-    entry.audioFormat = AudioFormats::fromRawValue(text("audioFormat")).value_or(AudioFormat::best);
-    entry.subtitleMode = SubtitleModes::fromRawValue(text("subtitleMode")).value_or(SubtitleMode::none);
-    const QJsonValue lang = object.value(QLatin1String("subtitleLang"));
-    entry.subtitleLang = lang.isString() ? lang.toString() : QStringLiteral("en");
+    entry.request = DownloadRequest::fromJson(object, DownloadRequest{});
+    entry.advancedKept = object.value(QLatin1String("advanced")).isObject();
     entry.metadata = MediaMetadata::fromJson(object.value(QLatin1String("metadata")).toObject());
     // Not value_or(now): reading the local clock for every row costs more than
     // the rest of the row.
@@ -149,16 +133,16 @@ std::optional<QueueEntry> QueueEntry::fromRow(const QueuedJobRow &row)
     entry.errorCategory = DownloadErrorCategories::fromRawValue(text("errorCategory"));
     entry.errorSummary = text("errorSummary");
     entry.logLines = textsOf(object.value(QLatin1String("logLines")));
-    entry.listPlacement = ListPlacement::fromJson(object.value(QLatin1String("list")).toObject());
     return entry;
 }
 
-DownloadJobPtr QueueEntry::makeJob() const
+DownloadJobPtr QueueEntry::makeJob(const AdvancedOptions &advancedDefaults) const
 {
-    auto job = std::make_shared<DownloadJob>(id, createdAt, url, mediaType, videoQuality, audioFormat,
-                                             subtitleMode, subtitleLang);
+    DownloadRequest asked = request;
+    if (!advancedKept)
+        asked.advanced = advancedDefaults;
+    auto job = std::make_shared<DownloadJob>(id, createdAt, url, std::move(asked));
     job->setMetadata(metadata);
-    job->setListPlacement(listPlacement);
     job->setFinishedAt(finishedAt);
     job->setDownloadTargets(downloadTargets);
     // A failed job's partial files are looked for in its folder only; the
@@ -177,5 +161,9 @@ DownloadJobPtr QueueEntry::makeJob() const
         job->setErrorSummary(errorSummary);
         job->setLogLines(logLines);
     }
+    if (!advancedKept)
+        job->appendLog(QCoreApplication::translate(
+            "QueueEntry", "Kept by an earlier version, which did not keep the advanced options: they are today's "
+                          "defaults."));
     return job;
 }

@@ -3,7 +3,7 @@
 #include "analysis/MediaMetadata.h"
 #include "engine/DownloadErrorCategory.h"
 #include "engine/DownloadJob.h"
-#include "engine/DownloadOptions.h"
+#include "core/DownloadRequest.h"
 #include "engine/DownloadStatus.h"
 #include "history/QueuedJobRow.h"
 
@@ -24,11 +24,11 @@ struct QueueEntry
     QUuid id;
     QString url;
     DownloadStatus status = DownloadStatus::queued;
-    MediaKind mediaType = MediaKind::video;
-    VideoQuality videoQuality = VideoQuality::p1080;
-    AudioFormat audioFormat = AudioFormat::best;
-    SubtitleMode subtitleMode = SubtitleMode::none;
-    QString subtitleLang;
+    DownloadRequest request;
+    // False for a row kept by an earlier version, which kept the five
+    // choices and the list placement but not the advanced options: the job
+    // takes today's defaults for those (makeJob()).
+    bool advancedKept = true;
     // What the row shows before the link is analysed again: the record
     // without its format and subtitle lists and description.
     std::optional<MediaMetadata> metadata;
@@ -40,7 +40,6 @@ struct QueueEntry
     std::optional<DownloadErrorCategory> errorCategory;
     QString errorSummary;
     QStringList logLines; // a failed job's log; empty for the others
-    std::optional<ListPlacement> listPlacement;
 
     bool operator==(const QueueEntry &) const = default;
 
@@ -53,11 +52,11 @@ struct QueueEntry
 
     static QueueEntry of(const DownloadJob &job);
 
-    // The JSON object of the row: "url", "status", "mediaType",
-    // "videoQuality", "audioFormat", "subtitleMode", "subtitleLang",
-    // "createdAt", and when present "metadata", "finishedAt" (milliseconds
-    // since the epoch), "outputDirectory", "fileStem", "downloadTargets",
-    // "errorCategory", "errorSummary", "logLines", "list" (ListPlacement).
+    // The JSON object of the row: "url", "status", the request's keys
+    // (DownloadRequest::toJson(), "advanced" among them), "createdAt", and
+    // when present "metadata", "finishedAt" (milliseconds since the epoch),
+    // "outputDirectory", "fileStem", "downloadTargets", "errorCategory",
+    // "errorSummary", "logLines".
     QueuedJobRow toRow(qint64 position) const;
 
     // The entry of a stored row; nothing when the row cannot be a job (its
@@ -67,11 +66,12 @@ struct QueueEntry
     // metadata record it cannot read as none, as every stored text here.
     static std::optional<QueueEntry> fromRow(const QueuedJobRow &row);
 
-    // The job again: a job that was running or waiting waits (queued) with
-    // its folder, name and files, so that its next run continues them; a
-    // failed job is failed as it was, with its summary and log, and a
-    // cancelled one cancelled.
-    DownloadJobPtr makeJob() const;
+    // The job again, asking exactly what it asked before: a job that was
+    // running or waiting waits (queued) with its folder, name and files, so
+    // that its next run continues them; a failed job is failed as it was,
+    // with its summary and log, and a cancelled one cancelled. A row without
+    // advanced options takes `advancedDefaults` and says so in its log.
+    DownloadJobPtr makeJob(const AdvancedOptions &advancedDefaults = {}) const;
 };
 
 Q_DECLARE_METATYPE(QueueEntry)

@@ -8,8 +8,9 @@
 #include <QLockFile>
 #include <QThread>
 
-QueuePersistence::QueuePersistence(DownloadQueue &queue, const QString &databasePath, QObject *parent)
-    : QObject(parent), m_queue(queue)
+QueuePersistence::QueuePersistence(DownloadQueue &queue, const QString &databasePath,
+                                   AdvancedOptions earlierRowsAdvanced, QObject *parent)
+    : QObject(parent), m_queue(queue), m_earlierRowsAdvanced(std::move(earlierRowsAdvanced))
 {
     m_batch.setSingleShot(true);
     m_batch.setInterval(kBatchDelay);
@@ -92,7 +93,7 @@ void QueuePersistence::onOpened(const std::optional<QueueWriter::Loaded> &loaded
     QList<DownloadJobPtr> jobs;
     QHash<QUuid, qint64> positions;
     for (const auto &[position, entry] : loaded->entries) {
-        jobs.append(entry.makeJob());
+        jobs.append(entry.makeJob(m_earlierRowsAdvanced));
         positions.insert(entry.id, position);
         m_nextPosition = qMax(m_nextPosition, position + 1);
     }

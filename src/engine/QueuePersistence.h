@@ -55,8 +55,11 @@ public:
     // Watches `queue` and keeps it in the history database at `databasePath`
     // (PersistenceController::databasePath(); "" leaves the queue in memory).
     // The rows of the last start are read on the writer's thread and their
-    // jobs appended to the queue when that is done (restored()).
-    QueuePersistence(DownloadQueue &queue, const QString &databasePath, QObject *parent = nullptr);
+    // jobs appended to the queue when that is done (restored()). Rows kept
+    // by an earlier version, without advanced options, take
+    // `earlierRowsAdvanced` (the current defaults).
+    QueuePersistence(DownloadQueue &queue, const QString &databasePath, AdvancedOptions earlierRowsAdvanced = {},
+                     QObject *parent = nullptr);
     // Hands over what is still pending and waits (at most kCloseWait) for the
     // writer to put it on disk.
     ~QueuePersistence() override;
@@ -110,6 +113,7 @@ private:
     void stopWatching();
 
     DownloadQueue &m_queue;
+    const AdvancedOptions m_earlierRowsAdvanced;
     std::unique_ptr<QLockFile> m_lock;
     QThread *m_thread = nullptr;
     QueueWriter *m_writer = nullptr;

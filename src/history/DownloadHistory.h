@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// The persisted record of one finished run of a job: twenty fields kept
+// The persisted record of one finished run of a job: the fields kept
 // across restarts, plus the identity the history store gives the record when
 // it is added. Plain values only: the engine fills them from its job
 // (JobRecord) and reads the raw texts back. Optional fields are absent (never
@@ -40,6 +40,10 @@ struct DownloadHistory
     std::optional<QString> listTitle;       // the list the entry was chosen from; absent for a link of its own
     std::optional<int> listIndex;           // the entry's place in that list, from 1
     bool fetchedFromList = false;           // sourceURL is the list's link, of which the entry is item listIndex
+    // Everything the download asked (DownloadRequest::toJson(), compact), so
+    // that a retry asks exactly that; absent in records made before it was
+    // kept, whose retry reads the fields above.
+    std::optional<QString> request;
 
     bool operator==(const DownloadHistory &other) const { return storeId == other.storeId; }
 };

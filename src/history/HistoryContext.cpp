@@ -9,11 +9,6 @@
 
 namespace {
 
-const QString kColumns = QStringLiteral(
-    "storeId, uuid, sourceURL, title, uploader, thumbnailURL, mediaTypeRaw, selectedQuality,"
-    " startedAt, finishedAt, finalFilePath, finalStatusRaw, errorType, errorSummary,"
-    " errorReason, subtitleModeRaw, subtitleLang, note, listTitle, listIndex, fetchedFromList");
-
 // A null QString would be bound as NULL; the required columns refuse that, and
 // a change that can never be written would hold back every later save.
 QVariant requiredText(const QString &text)
@@ -45,32 +40,91 @@ QDateTime timeFrom(const QVariant &value)
     return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), Qt::UTC);
 }
 
+// One column of the history table: its name, how a record's field is bound
+// to it and how it is read back. The SELECT list, the INSERT list, its
+// placeholders and both index sequences are all made from this one table.
+struct Column
+{
+    const char *name;
+    QVariant (*bind)(const DownloadHistory &);
+    void (*read)(const QVariant &, DownloadHistory &);
+};
+
+const Column kColumnTable[] = {
+    {"storeId", [](const DownloadHistory &r) -> QVariant { return r.storeId.toString(QUuid::WithoutBraces); },
+     [](const QVariant &v, DownloadHistory &r) { r.storeId = QUuid::fromString(v.toString()); }},
+    {"uuid", [](const DownloadHistory &r) -> QVariant { return r.uuid.toString(QUuid::WithoutBraces); },
+     [](const QVariant &v, DownloadHistory &r) { r.uuid = QUuid::fromString(v.toString()); }},
+    {"sourceURL", [](const DownloadHistory &r) { return requiredText(r.sourceURL); },
+     [](const QVariant &v, DownloadHistory &r) { r.sourceURL = v.toString(); }},
+    {"title", [](const DownloadHistory &r) { return requiredText(r.title); },
+     [](const QVariant &v, DownloadHistory &r) { r.title = v.toString(); }},
+    {"uploader", [](const DownloadHistory &r) { return nullableText(r.uploader); },
+     [](const QVariant &v, DownloadHistory &r) { r.uploader = optionalText(v); }},
+    {"thumbnailURL", [](const DownloadHistory &r) { return nullableText(r.thumbnailURL); },
+     [](const QVariant &v, DownloadHistory &r) { r.thumbnailURL = optionalText(v); }},
+    {"mediaTypeRaw", [](const DownloadHistory &r) { return requiredText(r.mediaTypeRaw); },
+     [](const QVariant &v, DownloadHistory &r) { r.mediaTypeRaw = v.toString(); }},
+    {"selectedQuality", [](const DownloadHistory &r) { return requiredText(r.selectedQuality); },
+     [](const QVariant &v, DownloadHistory &r) { r.selectedQuality = v.toString(); }},
+    {"startedAt", [](const DownloadHistory &r) -> QVariant { return r.startedAt.toMSecsSinceEpoch(); },
+     [](const QVariant &v, DownloadHistory &r) { r.startedAt = timeFrom(v); }},
+    {"finishedAt", [](const DownloadHistory &r) { return nullableTime(r.finishedAt); },
+     [](const QVariant &v, DownloadHistory &r) {
+         if (!v.isNull())
+             r.finishedAt = timeFrom(v);
+     }},
+    {"finalFilePath", [](const DownloadHistory &r) { return nullableText(r.finalFilePath); },
+     [](const QVariant &v, DownloadHistory &r) { r.finalFilePath = optionalText(v); }},
+    {"finalStatusRaw", [](const DownloadHistory &r) { return requiredText(r.finalStatusRaw); },
+     [](const QVariant &v, DownloadHistory &r) { r.finalStatusRaw = v.toString(); }},
+    {"errorType", [](const DownloadHistory &r) { return nullableText(r.errorType); },
+     [](const QVariant &v, DownloadHistory &r) { r.errorType = optionalText(v); }},
+    {"errorSummary", [](const DownloadHistory &r) { return nullableText(r.errorSummary); },
+     [](const QVariant &v, DownloadHistory &r) { r.errorSummary = optionalText(v); }},
+    {"errorReason", [](const DownloadHistory &r) { return nullableText(r.errorReason); },
+     [](const QVariant &v, DownloadHistory &r) { r.errorReason = optionalText(v); }},
+    {"subtitleModeRaw", [](const DownloadHistory &r) { return nullableText(r.subtitleModeRaw); },
+     [](const QVariant &v, DownloadHistory &r) { r.subtitleModeRaw = optionalText(v); }},
+    {"subtitleLang", [](const DownloadHistory &r) { return nullableText(r.subtitleLang); },
+     [](const QVariant &v, DownloadHistory &r) { r.subtitleLang = optionalText(v); }},
+    {"note", [](const DownloadHistory &r) { return nullableText(r.note); },
+     [](const QVariant &v, DownloadHistory &r) { r.note = optionalText(v); }},
+    {"listTitle", [](const DownloadHistory &r) { return nullableText(r.listTitle); },
+     [](const QVariant &v, DownloadHistory &r) { r.listTitle = optionalText(v); }},
+    {"listIndex",
+     [](const DownloadHistory &r) {
+         return r.listIndex ? QVariant(*r.listIndex) : QVariant(QMetaType::fromType<int>());
+     },
+     [](const QVariant &v, DownloadHistory &r) {
+         if (!v.isNull())
+             r.listIndex = v.toInt();
+     }},
+    {"fetchedFromList", [](const DownloadHistory &r) -> QVariant { return r.fetchedFromList ? 1 : 0; },
+     [](const QVariant &v, DownloadHistory &r) { r.fetchedFromList = v.toBool(); }},
+    {"request", [](const DownloadHistory &r) { return nullableText(r.request); },
+     [](const QVariant &v, DownloadHistory &r) { r.request = optionalText(v); }},
+};
+
+QString columnList()
+{
+    QStringList names;
+    for (const Column &column : kColumnTable)
+        names.append(QLatin1String(column.name));
+    return names.join(QLatin1String(", "));
+}
+
+const QString &columns()
+{
+    static const QString list = columnList();
+    return list;
+}
+
 DownloadHistory recordFrom(const QSqlQuery &row)
 {
     DownloadHistory record;
-    record.storeId = QUuid::fromString(row.value(0).toString());
-    record.uuid = QUuid::fromString(row.value(1).toString());
-    record.sourceURL = row.value(2).toString();
-    record.title = row.value(3).toString();
-    record.uploader = optionalText(row.value(4));
-    record.thumbnailURL = optionalText(row.value(5));
-    record.mediaTypeRaw = row.value(6).toString();
-    record.selectedQuality = row.value(7).toString();
-    record.startedAt = timeFrom(row.value(8));
-    if (const QVariant finished = row.value(9); !finished.isNull())
-        record.finishedAt = timeFrom(finished);
-    record.finalFilePath = optionalText(row.value(10));
-    record.finalStatusRaw = row.value(11).toString();
-    record.errorType = optionalText(row.value(12));
-    record.errorSummary = optionalText(row.value(13));
-    record.errorReason = optionalText(row.value(14));
-    record.subtitleModeRaw = optionalText(row.value(15));
-    record.subtitleLang = optionalText(row.value(16));
-    record.note = optionalText(row.value(17));
-    record.listTitle = optionalText(row.value(18));
-    if (const QVariant index = row.value(19); !index.isNull())
-        record.listIndex = index.toInt();
-    record.fetchedFromList = row.value(20).toBool();
+    for (int i = 0; i < int(std::size(kColumnTable)); ++i)
+        kColumnTable[i].read(row.value(i), record);
     return record;
 }
 
@@ -108,7 +162,7 @@ std::optional<QList<DownloadHistory>> HistoryContext::fetchAll() const
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1 FROM history"
                                    " ORDER BY finishedAt DESC, startedAt DESC, rowid DESC")
-                        .arg(kColumns)))
+                        .arg(columns())))
         return std::nullopt;
 
     QList<DownloadHistory> records;
@@ -192,33 +246,13 @@ bool HistoryContext::writeInsert(const DownloadHistory &record)
         auto query = std::make_unique<QSqlQuery>(m_database);
         // OR REPLACE: a change that a commit wrote before reporting failure is
         // written again under the same identity instead of failing forever.
-        if (!query->prepare(QStringLiteral("INSERT OR REPLACE INTO history (%1)"
-                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                .arg(kColumns)))
+        const QString placeholders = QStringList(qsizetype(std::size(kColumnTable)), QStringLiteral("?")).join(", ");
+        if (!query->prepare(QStringLiteral("INSERT OR REPLACE INTO history (%1) VALUES (%2)").arg(columns(), placeholders)))
             return false;
         m_insert = std::move(query);
     }
     QSqlQuery &query = *m_insert;
-    query.bindValue(0, record.storeId.toString(QUuid::WithoutBraces));
-    query.bindValue(1, record.uuid.toString(QUuid::WithoutBraces));
-    query.bindValue(2, requiredText(record.sourceURL));
-    query.bindValue(3, requiredText(record.title));
-    query.bindValue(4, nullableText(record.uploader));
-    query.bindValue(5, nullableText(record.thumbnailURL));
-    query.bindValue(6, requiredText(record.mediaTypeRaw));
-    query.bindValue(7, requiredText(record.selectedQuality));
-    query.bindValue(8, record.startedAt.toMSecsSinceEpoch());
-    query.bindValue(9, nullableTime(record.finishedAt));
-    query.bindValue(10, nullableText(record.finalFilePath));
-    query.bindValue(11, requiredText(record.finalStatusRaw));
-    query.bindValue(12, nullableText(record.errorType));
-    query.bindValue(13, nullableText(record.errorSummary));
-    query.bindValue(14, nullableText(record.errorReason));
-    query.bindValue(15, nullableText(record.subtitleModeRaw));
-    query.bindValue(16, nullableText(record.subtitleLang));
-    query.bindValue(17, nullableText(record.note));
-    query.bindValue(18, nullableText(record.listTitle));
-    query.bindValue(19, record.listIndex ? QVariant(*record.listIndex) : QVariant(QMetaType::fromType<int>()));
-    query.bindValue(20, record.fetchedFromList ? 1 : 0);
+    for (int i = 0; i < int(std::size(kColumnTable)); ++i)
+        query.bindValue(i, kColumnTable[i].bind(record));
     return query.exec();
 }

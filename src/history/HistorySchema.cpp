@@ -193,6 +193,9 @@ const QList<Migration> &migrations()
          {QStringLiteral("ALTER TABLE history ADD COLUMN listTitle TEXT"),
           QStringLiteral("ALTER TABLE history ADD COLUMN listIndex INTEGER"),
           QStringLiteral("ALTER TABLE history ADD COLUMN fetchedFromList INTEGER NOT NULL DEFAULT 0")}},
+        // Everything the download asked, advanced options included, so a
+        // retry from the history runs the command it ran.
+        {QStringLiteral("1.4.0"), {QStringLiteral("ALTER TABLE history ADD COLUMN request TEXT")}},
     };
     return steps;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/AdvancedOptions.h"
-#include "engine/DownloadOptions.h"
+#include "core/DownloadRequest.h"
 #include "settings/AppLanguage.h"
 #include "settings/SettingsStore.h"
 #include "tools/ReleaseChannel.h"
@@ -160,6 +159,11 @@ public:
     // and the archive choice are ignored. The values must have passed their checks.
     void setAdvancedDefaults(const AdvancedOptions &options);
     static const QStringList &advancedKeys();
+
+    // What a new download asks unless the user chooses otherwise: the five
+    // default choices and advancedDefaults(). The one place the defaults
+    // are read.
+    DownloadRequest downloadDefaults() const;
 
     // The one-time legal acceptance; false when absent. Not a preference:
     // restoreDefaults() leaves it alone.

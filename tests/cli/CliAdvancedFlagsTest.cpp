@@ -72,11 +72,11 @@ TEST(CliAdvancedFlags, FlagsReplaceTheirStoredDefaults)
         const std::string name = c.flags.join(' ').toStdString();
         const CliParseResult result = CliArguments::parse(QStringList{"download"} + c.flags + QStringList{kLink});
         ASSERT_TRUE(result.command) << name << ": " << result.error.toStdString();
-        const auto *request = std::get_if<DownloadRequest>(&*result.command);
+        const auto *request = std::get_if<DownloadArguments>(&*result.command);
         ASSERT_NE(request, nullptr) << name;
         AdvancedOptions expected = storedDefaults();
         c.expected(expected);
-        EXPECT_TRUE(request->advanced.over(storedDefaults()) == expected) << name;
+        EXPECT_TRUE(request->changes.over(DownloadRequest{.advanced = storedDefaults()}).advanced == expected) << name;
         EXPECT_EQ(request->urls, QStringList{kLink}) << name;
     }
 }
@@ -87,13 +87,13 @@ TEST(CliAdvancedFlags, SplitChaptersReplacesAStoredNo)
 {
     const CliParseResult result = CliArguments::parse({"download", "--split-chapters", kLink});
     ASSERT_TRUE(result.command) << result.error.toStdString();
-    const auto *request = std::get_if<DownloadRequest>(&*result.command);
+    const auto *request = std::get_if<DownloadArguments>(&*result.command);
     ASSERT_NE(request, nullptr);
     AdvancedOptions stored = storedDefaults();
     stored.splitChapters = false;
     AdvancedOptions expected = stored;
     expected.splitChapters = true;
-    EXPECT_TRUE(request->advanced.over(stored) == expected);
+    EXPECT_TRUE(request->changes.over(DownloadRequest{.advanced = stored}).advanced == expected);
 }
 
 // A value the window would refuse is refused here, with the same sentence.

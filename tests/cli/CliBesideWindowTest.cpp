@@ -46,8 +46,7 @@ TEST(CliBesideWindow, ADownloadLeavesTheWindowsQueueAsItIs)
     QueuePersistence window(queue, persistence.databasePath());
     ASSERT_TRUE(waitUntil([&] { return window.hasRestored(); }));
     for (const char *link : {"https://a.example/1", "https://a.example/2"}) {
-        queue.add(DownloadJob::create(QString::fromLatin1(link), MediaKind::video, VideoQuality::best,
-                                      AudioFormat::best, SubtitleMode::none, QStringLiteral("en")));
+        queue.add(DownloadJob::create(QString::fromLatin1(link), DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")}));
     }
     ASSERT_TRUE(waitUntil([&] { return rowsOnDisk(databasePath).size() == 2; }));
     const QList<QueuedJobRow> before = rowsOnDisk(databasePath);
@@ -62,8 +61,7 @@ TEST(CliBesideWindow, ADownloadLeavesTheWindowsQueueAsItIs)
     EXPECT_EQ(rowsOnDisk(databasePath), before);
     EXPECT_TRUE(window.isKept());
     // And the window goes on keeping its queue.
-    queue.add(DownloadJob::create(QStringLiteral("https://a.example/3"), MediaKind::video, VideoQuality::best,
-                                  AudioFormat::best, SubtitleMode::none, QStringLiteral("en")));
+    queue.add(DownloadJob::create(QStringLiteral("https://a.example/3"), DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")}));
     ASSERT_TRUE(waitUntil([&] { return rowsOnDisk(databasePath).size() == 3; }));
     EXPECT_TRUE(window.isKept());
 }

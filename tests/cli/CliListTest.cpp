@@ -304,7 +304,7 @@ TEST(CliListArguments, AreReadIntoTheRequest)
         const std::string name = c.arguments.join(' ').toStdString();
         const CliParseResult parsed = CliArguments::parse(QStringList{"download"} + c.arguments);
         ASSERT_TRUE(parsed.command) << name << ": " << parsed.error.toStdString();
-        const auto *request = std::get_if<DownloadRequest>(&*parsed.command);
+        const auto *request = std::get_if<DownloadArguments>(&*parsed.command);
         ASSERT_TRUE(request) << name;
         EXPECT_EQ(request->playlist, c.playlist) << name;
         EXPECT_EQ(request->items, c.items) << name;

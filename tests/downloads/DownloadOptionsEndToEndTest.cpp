@@ -157,11 +157,9 @@ TEST_F(DownloadOptionsEndToEnd, EmbedsMetadataChaptersAndThumbnailByContainer)
 // that second only.
 TEST_F(DownloadOptionsEndToEnd, TimeRangeCutsTheMedium)
 {
-    const DownloadJobPtr job = DownloadJob::create(server().url(LocalMediaServer::kVideoPath), MediaKind::video,
-                                                   VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, "en");
-    AdvancedOptions options;
-    options.timeRange = TimeRange::parse("0:01-0:02").value();
-    job->setAdvancedOptions(options);
+    DownloadRequest request;
+    request.advanced.timeRange = TimeRange::parse("0:01-0:02").value();
+    const DownloadJobPtr job = DownloadJob::create(server().url(LocalMediaServer::kVideoPath), request);
     fixture->coordinator->queue().add(job);
     expectCompleted(job);
     const double seconds = MediaProbe::duration(MediaProbe::probe(job->outputPath()));

@@ -58,8 +58,7 @@ protected:
         }
         preview = analysed->savedInfo();
         EXPECT_NE(preview, nullptr);
-        auto job = DownloadJob::create(analysed->metadata().webpageUrl, MediaKind::video, VideoQuality::p720,
-                                       AudioFormat::best, SubtitleMode::none, QString());
+        auto job = DownloadJob::create(analysed->metadata().webpageUrl, DownloadRequest{MediaKind::video, VideoQuality::p720, AudioFormat::best, SubtitleMode::none, QString()});
         job->setMetadata(analysed->metadata());
         job->setSavedInfo(preview);
         fixture->coordinator->queue().add(job);

@@ -82,9 +82,8 @@ TEST(ChallengeArguments, OnlyWhenSupportedWithDenoAndTurnedOn)
         AppSettings(SettingsStore::defaultFilePath()).setFetchChallengeSolver(c.settingOn);
 
         const QStringList wanted{"--remote-components", "ejs:github", "--cache-dir", xdg.cacheFolder()};
-        const DownloadJobPtr job = DownloadJob::create("https://media.example/v", MediaKind::video,
-                                                       VideoQuality::best, AudioFormat::best, SubtitleMode::none, "en");
-        const std::optional<ResolvedCommand> download = DownloadCommandBuilder::build(*job, "/tmp/out", "");
+        const DownloadJobPtr job = DownloadJob::create("https://media.example/v", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, "en"});
+        const std::optional<ResolvedCommand> download = DownloadCommandBuilder::build(job->url(), job->request(), "/tmp/out", "");
         const std::optional<ResolvedCommand> analysis = DownloadCommandBuilder::analyzeCommand(job->url(), "");
         ASSERT_TRUE(download && analysis) << c.name;
         for (const QStringList &arguments : {download->arguments, analysis->arguments}) {
@@ -109,9 +108,8 @@ TEST(ChallengeArguments, TheShippedYtDlpAcceptsThem)
     LocalMediaServer server;
     ASSERT_TRUE(server.isReady()) << server.errorString().toStdString();
     QTemporaryDir output;
-    const DownloadJobPtr job = DownloadJob::create(server.url(LocalMediaServer::kVideoPath), MediaKind::video,
-                                                   VideoQuality::best, AudioFormat::best, SubtitleMode::none, "en");
-    std::optional<ResolvedCommand> download = DownloadCommandBuilder::build(*job, output.path(), "");
+    const DownloadJobPtr job = DownloadJob::create(server.url(LocalMediaServer::kVideoPath), DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, "en"});
+    std::optional<ResolvedCommand> download = DownloadCommandBuilder::build(job->url(), job->request(), output.path(), "");
     const std::optional<ResolvedCommand> analysis = DownloadCommandBuilder::analyzeCommand(job->url(), "");
     ASSERT_TRUE(download && analysis);
     if (!download->arguments.contains("--remote-components"))

@@ -126,8 +126,8 @@ TEST_F(DownloadCommandBuilderTest, DownloadArgumentsForEachOptionCombination)
          "  \n", {"-f", best1080, "--remux-video", "mp4"}},
     };
     for (const Case &c : cases) {
-        const DownloadJobPtr job = DownloadJob::create(kUrl, c.kind, c.quality, c.audio, c.subtitles, c.lang);
-        const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(*job, kOutput, c.cookies, marked());
+        const DownloadJobPtr job = DownloadJob::create(kUrl, DownloadRequest{c.kind, c.quality, c.audio, c.subtitles, c.lang});
+        const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(job->url(), job->request(), kOutput, c.cookies, marked());
         ASSERT_TRUE(command) << c.name;
         QStringList expected{"--ignore-config", "--no-warnings", "--no-color", "--no-playlist", "--playlist-items", "1", "--newline", "--progress",
                              "--ffmpeg-location", tools()};
@@ -254,9 +254,9 @@ TEST_F(DownloadCommandBuilderTest, AdvancedOptionsArguments)
          "%(id)s.%(ext)s"},
     };
     for (const Case &c : cases) {
-        const DownloadJobPtr job = DownloadJob::create(kUrl, c.kind, VideoQuality::p720, c.audio, c.subtitles, "en");
-        job->setAdvancedOptions(c.options);
-        const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(*job, kOutput, c.cookies, naming());
+        const DownloadJobPtr job =
+            DownloadJob::create(kUrl, DownloadRequest{c.kind, VideoQuality::p720, c.audio, c.subtitles, "en", c.options});
+        const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(job->url(), job->request(), kOutput, c.cookies, naming());
         ASSERT_TRUE(command) << c.name;
 
         QStringList expected{"--ignore-config", "--no-warnings", "--no-color", "--no-playlist", "--playlist-items", "1", "--newline", "--progress",
@@ -305,10 +305,9 @@ TEST_F(DownloadCommandBuilderTest, AListEntryFetchesItsItem)
          {"--ignore-config", "--no-warnings", "--no-color", "--yes-playlist", "--playlist-items", "12"}},
     };
     for (const Case &c : cases) {
-        const DownloadJobPtr job = DownloadJob::create(kUrl, MediaKind::video, VideoQuality::p720, AudioFormat::best,
-                                                       SubtitleMode::none, "en");
+        const DownloadJobPtr job = DownloadJob::create(kUrl, DownloadRequest{MediaKind::video, VideoQuality::p720, AudioFormat::best, SubtitleMode::none, "en"});
         job->setListPlacement(c.placement);
-        const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(*job, kOutput, "", marked());
+        const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(job->url(), job->request(), kOutput, "", marked());
         ASSERT_TRUE(command) << c.name;
         EXPECT_EQ(command->arguments.mid(0, 6), c.start) << c.name << ": " << text(command->arguments).toStdString();
         EXPECT_EQ(command->arguments.count("--playlist-items"), 1) << c.name;
@@ -338,8 +337,8 @@ TEST_F(DownloadCommandBuilderTest, AnalyzeCommandWithAdvancedOptions)
 TEST_F(DownloadCommandBuilderTest, OutputTemplateJoinsWithOneSeparator)
 {
     const DownloadJobPtr job =
-        DownloadJob::create(kUrl, MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, "");
-    const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(*job, "/data/out/", "", naming());
+        DownloadJob::create(kUrl, DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, ""});
+    const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(job->url(), job->request(), "/data/out/", "", naming());
     ASSERT_TRUE(command);
     const qsizetype at = command->arguments.indexOf("-o");
     ASSERT_GE(at, 0);
@@ -352,7 +351,7 @@ TEST_F(DownloadCommandBuilderTest, OutputTemplateJoinsWithOneSeparator)
 TEST_F(DownloadCommandBuilderTest, RunInputsLoadOrWriteTheDescriptionAndNameTheFile)
 {
     const DownloadJobPtr job =
-        DownloadJob::create(kUrl, MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, "");
+        DownloadJob::create(kUrl, DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, ""});
     const QString template_ = "%(title).180B [%(id).40B].%(ext)s";
     const QStringList reports{"--progress-template",
                               kMarkers.progressTemplate(),
@@ -406,7 +405,7 @@ TEST_F(DownloadCommandBuilderTest, RunInputsLoadOrWriteTheDescriptionAndNameTheF
          {"--print", kMarkers.nameTemplate(), "--print-to-file", "after_filter:%()j", "/cache/50%%/1234", kUrl}},
     };
     for (const Case &c : cases) {
-        const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(*job, c.outputDir, "", c.inputs);
+        const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(job->url(), job->request(), c.outputDir, "", c.inputs);
         ASSERT_TRUE(command) << c.name;
         const QStringList &arguments = command->arguments;
         const qsizetype output = arguments.indexOf("-o");
@@ -420,15 +419,14 @@ TEST_F(DownloadCommandBuilderTest, RunInputsLoadOrWriteTheDescriptionAndNameTheF
 TEST_F(DownloadCommandBuilderTest, NoCommandForABadLinkOrWithoutTools)
 {
     const DownloadJobPtr bad =
-        DownloadJob::create("ftp://media.example/a", MediaKind::video, VideoQuality::best, AudioFormat::best,
-                            SubtitleMode::none, "");
-    EXPECT_FALSE(DownloadCommandBuilder::build(*bad, kOutput, ""));
+        DownloadJob::create("ftp://media.example/a", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, ""});
+    EXPECT_FALSE(DownloadCommandBuilder::build(bad->url(), bad->request(), kOutput, ""));
     EXPECT_FALSE(DownloadCommandBuilder::analyzeCommand("ftp://media.example/a", ""));
 
     const DownloadJobPtr good =
-        DownloadJob::create(kUrl, MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, "");
+        DownloadJob::create(kUrl, DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, ""});
     AppConfiguration::ScopedResourcesDirectory none(std::nullopt);
-    EXPECT_FALSE(DownloadCommandBuilder::build(*good, kOutput, ""));
+    EXPECT_FALSE(DownloadCommandBuilder::build(good->url(), good->request(), kOutput, ""));
     EXPECT_FALSE(DownloadCommandBuilder::analyzeCommand(kUrl, ""));
     EXPECT_TRUE(DownloadCommandBuilder::environment().isEmpty());
 }

@@ -82,13 +82,13 @@ TEST(DownloadCommandEndToEnd, EachKindOfJobGivesItsFile)
         QTemporaryDir output;
         QTemporaryDir saved;
         const DownloadJobPtr job =
-            DownloadJob::create(server.url(c.path), c.kind, c.quality, c.audio, SubtitleMode::none, "en");
+            DownloadJob::create(server.url(c.path), DownloadRequest{c.kind, c.quality, c.audio, SubtitleMode::none, "en"});
 
         DownloadCommandBuilder::RunInputs naming;
         naming.decidesName = true;
         naming.infoTarget = saved.filePath("description");
         const std::optional<ResolvedCommand> namingCommand =
-            DownloadCommandBuilder::build(*job, output.path(), "", naming);
+            DownloadCommandBuilder::build(job->url(), job->request(), output.path(), "", naming);
         ASSERT_TRUE(namingCommand) << c.name;
         const ToolRun named = runOf(*namingCommand);
         ASSERT_EQ(named.result, ProcessRunResult::exited(0)) << c.name << "\n" << named.err.join('\n').toStdString();
@@ -106,7 +106,7 @@ TEST(DownloadCommandEndToEnd, EachKindOfJobGivesItsFile)
         download.fileStem = planned.left(planned.lastIndexOf('.'));
         download.savedInfo = naming.infoTarget;
         const RunMarkers &markers = download.markers;
-        const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(*job, output.path(), "", download);
+        const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(job->url(), job->request(), output.path(), "", download);
         ASSERT_TRUE(command) << c.name;
         const ToolRun run = runOf(*command);
         EXPECT_EQ(run.result, ProcessRunResult::exited(0)) << c.name << "\n" << run.out.join('\n').toStdString()

@@ -56,10 +56,10 @@ TEST(DownloadCoordinator, AddURLsMakesOneJobPerLineWithTheStoredDefaults)
     EXPECT_EQ(urls, QStringList({"https://a.test/1", "https://a.test/2", "https://a.test/3", "not a link",
                                  "https://a.test/5"}));
     for (const auto &job : jobs) {
-        EXPECT_EQ(job->mediaType(), MediaKind::audio);
-        EXPECT_EQ(job->audioFormat(), AudioFormat::mp3);
-        EXPECT_EQ(job->subtitleMode(), SubtitleMode::original);
-        EXPECT_EQ(job->subtitleLang(), "de");
+        EXPECT_EQ(job->request().mediaType, MediaKind::audio);
+        EXPECT_EQ(job->request().audioFormat, AudioFormat::mp3);
+        EXPECT_EQ(job->request().subtitleMode, SubtitleMode::original);
+        EXPECT_EQ(job->request().subtitleLang, "de");
     }
     EXPECT_EQ(jobs[0]->status(), DownloadStatus::analyzing);
     EXPECT_EQ(jobs[1]->status(), DownloadStatus::queued) << "the stored limit of 1 is the queue's limit";
@@ -162,8 +162,7 @@ TEST(DownloadCoordinator, AFreshDescriptionFromAPreviewIsLoadedInsteadOfExtracti
         file.close();
         auto preview = SavedInfo::adopt(path, std::chrono::steady_clock::now() - c.age);
 
-        auto job = DownloadJob::create("https://media.test/v", MediaKind::video, VideoQuality::best,
-                                       AudioFormat::best, SubtitleMode::none, QString());
+        auto job = DownloadJob::create("https://media.test/v", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QString()});
         job->setSavedInfo(preview);
         f.coordinator->queue().add(job);
         ASSERT_TRUE(f.waitForEnd(job)) << c.name;
@@ -216,8 +215,7 @@ TEST(DownloadCoordinator, RefusedMediaLinksOfASavedDescriptionAreExtractedAfresh
         FakeTools tools("case \"$*\" in *--load-info-json*) " + refused + ";; esac\n" + c.fresh);
         CoordinatorFixture f(tools.resourcesDirectory());
         f.settings->setKeepFailedTasks(true);
-        auto job = DownloadJob::create("https://media.test/v", MediaKind::audio, VideoQuality::best, AudioFormat::mp3,
-                                       SubtitleMode::none, QString());
+        auto job = DownloadJob::create("https://media.test/v", DownloadRequest{MediaKind::audio, VideoQuality::best, AudioFormat::mp3, SubtitleMode::none, QString()});
         if (c.saved)
             job->setSavedInfo(SavedInfo::write(kClipDescription));
         f.coordinator->queue().add(job);
@@ -586,11 +584,9 @@ TEST(DownloadCoordinator, TheArchiveStopIsASkipOnlyWithTheArchive)
         CoordinatorFixture f(tools.resourcesDirectory());
         f.settings->setKeepFailedTasks(true);
         // A list's choice, set on its jobs (never a stored default).
-        const auto job = DownloadJob::create(QStringLiteral("https://media.test/v"), MediaKind::video,
-                                             VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QString());
-        AdvancedOptions advanced;
-        advanced.skipDownloaded = skipDownloaded;
-        job->setAdvancedOptions(advanced);
+        DownloadRequest request{MediaKind::video, VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QString()};
+        request.advanced.skipDownloaded = skipDownloaded;
+        const auto job = DownloadJob::create(QStringLiteral("https://media.test/v"), request);
         f.coordinator->queue().add(job);
         ASSERT_TRUE(f.waitForEnd(job)) << skipDownloaded;
         ASSERT_EQ(f.history().size(), 1) << skipDownloaded;
@@ -670,8 +666,7 @@ TEST(DownloadCoordinator, ALineFloodEndsAsIfAppliedOneByOne)
     const auto job = f.jobAt(0);
     ASSERT_TRUE(f.waitForEnd(job));
 
-    auto reference = DownloadJob::create("https://media.test/v", MediaKind::video, VideoQuality::best,
-                                         AudioFormat::best, SubtitleMode::none, QString());
+    auto reference = DownloadJob::create("https://media.test/v", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QString()});
     reference->setStatus(DownloadStatus::downloading);
     ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
     while (!lines.atEnd()) {
@@ -691,8 +686,7 @@ TEST(DownloadCoordinator, ALineFloodEndsAsIfAppliedOneByOne)
 
 TEST(DownloadCoordinator, ApplyFollowsTheEventRules)
 {
-    auto job = DownloadJob::create("u", MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none,
-                                   QString());
+    auto job = DownloadJob::create("u", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QString()});
     job->setStatus(DownloadStatus::downloading);
     DownloadCoordinator::apply(readRunLine(QString::fromUtf8(progressLine(50, 100))).event, *job);
     EXPECT_EQ(job->stage(), "downloading");
@@ -725,8 +719,7 @@ TEST(DownloadCoordinator, ApplyFollowsTheEventRules)
 // percentage; once a download finished, its processing stays finalizing.
 TEST(DownloadCoordinator, ADownloadAfterAnEarlyProcessorShowsAsADownload)
 {
-    auto job = DownloadJob::create("u", MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none,
-                                   QString());
+    auto job = DownloadJob::create("u", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QString()});
     job->setStatus(DownloadStatus::downloading);
     DownloadCoordinator::apply(ProgressParser::parse("[MetadataParser] postprocess started"), *job);
     ASSERT_EQ(job->stage(), "finalizing");
@@ -742,8 +735,7 @@ TEST(DownloadCoordinator, ADownloadAfterAnEarlyProcessorShowsAsADownload)
 
 TEST(DownloadCoordinator, ARetryShowsUntilProgressResumes)
 {
-    auto job = DownloadJob::create("u", MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none,
-                                   QString());
+    auto job = DownloadJob::create("u", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QString()});
     job->setStatus(DownloadStatus::downloading);
     DownloadCoordinator::apply(readRunLine(QString::fromUtf8(progressLine(50, 100))).event, *job);
     DownloadCoordinator::apply(

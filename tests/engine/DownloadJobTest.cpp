@@ -15,8 +15,7 @@ namespace {
 
 DownloadJobPtr makeJob(const QString &url = QStringLiteral("https://example.com/watch?v=1"))
 {
-    return DownloadJob::create(url, MediaKind::video, VideoQuality::p1080, AudioFormat::best,
-                               SubtitleMode::none, QStringLiteral("en"));
+    return DownloadJob::create(url, DownloadRequest{MediaKind::video, VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")});
 }
 
 using JobSignal = void (DownloadJob::*)();
@@ -47,11 +46,6 @@ const std::map<std::string, JobSignal> &jobSignals()
         {"logLinesChanged", &DownloadJob::logLinesChanged},
         {"createdAtChanged", &DownloadJob::createdAtChanged},
         {"finishedAtChanged", &DownloadJob::finishedAtChanged},
-        {"mediaTypeChanged", &DownloadJob::mediaTypeChanged},
-        {"videoQualityChanged", &DownloadJob::videoQualityChanged},
-        {"audioFormatChanged", &DownloadJob::audioFormatChanged},
-        {"subtitleModeChanged", &DownloadJob::subtitleModeChanged},
-        {"subtitleLangChanged", &DownloadJob::subtitleLangChanged},
         {"runnerChanged", &DownloadJob::runnerChanged},
         {"changed", &DownloadJob::changed},
     };
@@ -114,9 +108,7 @@ TEST(DownloadJob, StartsInItsInitialState)
 {
     const QDateTime before = QDateTime::currentDateTime();
     const DownloadJobPtr job =
-        DownloadJob::create(QStringLiteral("https://example.com/a"), MediaKind::audio,
-                            VideoQuality::p720, AudioFormat::m4a, SubtitleMode::automatic,
-                            QStringLiteral("en,de"));
+        DownloadJob::create(QStringLiteral("https://example.com/a"), DownloadRequest{MediaKind::audio, VideoQuality::p720, AudioFormat::m4a, SubtitleMode::automatic, QStringLiteral("en,de")});
     const QDateTime after = QDateTime::currentDateTime();
     EXPECT_FALSE(job->id().isNull());
     EXPECT_EQ(job->url(), QStringLiteral("https://example.com/a"));
@@ -143,11 +135,11 @@ TEST(DownloadJob, StartsInItsInitialState)
     EXPECT_GE(job->createdAt(), before);
     EXPECT_LE(job->createdAt(), after);
     EXPECT_FALSE(job->finishedAt().has_value());
-    EXPECT_EQ(job->mediaType(), MediaKind::audio);
-    EXPECT_EQ(job->videoQuality(), VideoQuality::p720);
-    EXPECT_EQ(job->audioFormat(), AudioFormat::m4a);
-    EXPECT_EQ(job->subtitleMode(), SubtitleMode::automatic);
-    EXPECT_EQ(job->subtitleLang(), QStringLiteral("en,de"));
+    EXPECT_EQ(job->request().mediaType, MediaKind::audio);
+    EXPECT_EQ(job->request().videoQuality, VideoQuality::p720);
+    EXPECT_EQ(job->request().audioFormat, AudioFormat::m4a);
+    EXPECT_EQ(job->request().subtitleMode, SubtitleMode::automatic);
+    EXPECT_EQ(job->request().subtitleLang, QStringLiteral("en,de"));
     EXPECT_EQ(job->runner(), nullptr);
     EXPECT_FALSE(job->lastActivityAt().has_value());
     EXPECT_EQ(job->lastCheckedFileSize(), 0);
@@ -167,7 +159,7 @@ TEST(DownloadJob, EveryObservedFieldIsANotifyingProperty)
         "title", "metadata", "status", "progress", "speed", "eta", "downloadedBytes", "totalBytes",
         "estimatedTotalBytes", "fragmentIndex", "fragmentCount", "stage", "stalled",
         "outputFilename", "outputPath", "errorCategory", "errorSummary", "errorReason", "logLines", "createdAt",
-        "finishedAt", "mediaType", "videoQuality", "audioFormat", "subtitleMode", "subtitleLang",
+        "finishedAt",
         "runner"};
     for (const QString &name : observed) {
         SCOPED_TRACE(name.toStdString());
@@ -218,11 +210,6 @@ TEST(DownloadJob, ChangingAFieldNotifiesItsSignalOnce)
         {"logLinesChanged", [](DownloadJob &j) { j.appendLog("line"); }},
         {"createdAtChanged", [](DownloadJob &j) { j.setCreatedAt(j.createdAt().addSecs(-5)); }},
         {"finishedAtChanged", [](DownloadJob &j) { j.setFinishedAt(QDateTime::currentDateTime()); }},
-        {"mediaTypeChanged", [](DownloadJob &j) { j.setMediaType(MediaKind::audio); }},
-        {"videoQualityChanged", [](DownloadJob &j) { j.setVideoQuality(VideoQuality::best); }},
-        {"audioFormatChanged", [](DownloadJob &j) { j.setAudioFormat(AudioFormat::mp3); }},
-        {"subtitleModeChanged", [](DownloadJob &j) { j.setSubtitleMode(SubtitleMode::original); }},
-        {"subtitleLangChanged", [](DownloadJob &j) { j.setSubtitleLang("de"); }},
         {"runnerChanged", [](DownloadJob &j) { j.setRunner(std::make_shared<ProcessRunner>()); }},
     };
     for (const Step &step : steps) {
@@ -270,11 +257,6 @@ TEST(DownloadJob, AssigningAnEqualValueNotifiesNothing)
     job->setCreatedAt(job->createdAt());
     job->setFinishedAt(finished);
     job->setMetadata(metadataTitled("T"));
-    job->setMediaType(MediaKind::video);
-    job->setVideoQuality(VideoQuality::p1080);
-    job->setAudioFormat(AudioFormat::best);
-    job->setSubtitleMode(SubtitleMode::none);
-    job->setSubtitleLang(QStringLiteral("en"));
     job->setRunner(runner);
     EXPECT_EQ(counter.emitted(), Emitted{});
 
@@ -471,11 +453,11 @@ TEST(DownloadJob, ResetForRetry)
     EXPECT_EQ(job->title(), QStringLiteral("Clip"));
     EXPECT_EQ(job->createdAt(), created);
     EXPECT_EQ(job->finishedAt(), finished);
-    EXPECT_EQ(job->mediaType(), MediaKind::video);
-    EXPECT_EQ(job->videoQuality(), VideoQuality::p1080);
-    EXPECT_EQ(job->audioFormat(), AudioFormat::best);
-    EXPECT_EQ(job->subtitleMode(), SubtitleMode::none);
-    EXPECT_EQ(job->subtitleLang(), QStringLiteral("en"));
+    EXPECT_EQ(job->request().mediaType, MediaKind::video);
+    EXPECT_EQ(job->request().videoQuality, VideoQuality::p1080);
+    EXPECT_EQ(job->request().audioFormat, AudioFormat::best);
+    EXPECT_EQ(job->request().subtitleMode, SubtitleMode::none);
+    EXPECT_EQ(job->request().subtitleLang, QStringLiteral("en"));
 
     // Each field that changed notified once.
     EXPECT_EQ(counter.emitted(), (Emitted{{"statusChanged", 1},
@@ -521,8 +503,7 @@ TEST(WeakJobRef, DoesNotKeepTheJobAlive)
 
 TEST(WeakJobRef, JobWithoutSharedOwnerGivesAnEmptyReference)
 {
-    DownloadJob job(QStringLiteral("https://example.com"), MediaKind::video, VideoQuality::best,
-                    AudioFormat::best, SubtitleMode::none, QStringLiteral("en"));
+    DownloadJob job(QStringLiteral("https://example.com"), DownloadRequest{});
     EXPECT_TRUE(job.weakRef().expired());
 }
 

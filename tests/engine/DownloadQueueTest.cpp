@@ -6,8 +6,7 @@ namespace {
 
 DownloadJobPtr makeJob(const QString &url)
 {
-    return DownloadJob::create(url, MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none,
-                               QStringLiteral("en"));
+    return DownloadJob::create(url, DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")});
 }
 
 // A queue of jobs named "1", "2", ... whose start handler records the order

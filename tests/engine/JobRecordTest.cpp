@@ -65,8 +65,7 @@ class JobRecordOfJobTest : public ::testing::TestWithParam<JobCase>
 TEST_P(JobRecordOfJobTest, TakesEachFieldFromTheJob)
 {
     const JobCase &c = GetParam();
-    const DownloadJobPtr job = DownloadJob::create(kUrl, c.mediaType, c.videoQuality, c.audioFormat,
-                                                   c.subtitleMode, c.subtitleLang);
+    const DownloadJobPtr job = DownloadJob::create(kUrl, DownloadRequest{c.mediaType, c.videoQuality, c.audioFormat, c.subtitleMode, c.subtitleLang});
     job->setCreatedAt(QDateTime::fromMSecsSinceEpoch(1'780'000'000'000, Qt::UTC));
     job->setFinishedAt(QDateTime::fromMSecsSinceEpoch(1'780'000'090'000, Qt::UTC));
     c.finish(*job);

@@ -38,7 +38,7 @@ TEST(ListJobs, OneJobPerChosenEntryWithItsPlaceAndTheOptions)
         {"none", {}, {}},
     };
     const MediaList list = fourEntries();
-    ListJobs::Options options;
+    DownloadRequest options;
     options.mediaType = MediaKind::audio;
     options.audioFormat = AudioFormat::m4a;
     options.videoQuality = VideoQuality::p480;
@@ -62,12 +62,9 @@ TEST(ListJobs, OneJobPerChosenEntryWithItsPlaceAndTheOptions)
             EXPECT_EQ(job.metadata()->thumbnail, entry.thumbnail) << c.name;
             EXPECT_EQ(job.metadata()->uploader, "Radio") << c.name;
             EXPECT_TRUE(job.metadata()->id.isEmpty()) << c.name;
-            EXPECT_EQ(job.mediaType(), MediaKind::audio) << c.name;
-            EXPECT_EQ(job.audioFormat(), AudioFormat::m4a) << c.name;
-            EXPECT_EQ(job.videoQuality(), VideoQuality::p480) << c.name;
-            EXPECT_EQ(job.subtitleMode(), SubtitleMode::original) << c.name;
-            EXPECT_EQ(job.subtitleLang(), "de") << c.name;
-            EXPECT_EQ(job.advancedOptions(), options.advanced) << c.name;
+            DownloadRequest expected = options;
+            expected.listPlacement = job.listPlacement();
+            EXPECT_TRUE(job.request() == expected) << c.name;
         }
     }
 }

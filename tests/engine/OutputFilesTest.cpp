@@ -16,8 +16,7 @@ namespace {
 
 DownloadJobPtr jobWithId(const QString &mediaId, DownloadStatus status = DownloadStatus::downloading)
 {
-    auto job = DownloadJob::create("https://media.test/v", MediaKind::video, VideoQuality::best, AudioFormat::best,
-                                   SubtitleMode::none, QString());
+    auto job = DownloadJob::create("https://media.test/v", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QString()});
     if (!mediaId.isNull()) {
         MediaMetadata metadata;
         metadata.id = mediaId;

@@ -26,8 +26,7 @@ protected:
 
     DownloadJobPtr makeJob() const
     {
-        return DownloadJob::create(QStringLiteral("https://media.test/v"), MediaKind::video, VideoQuality::best,
-                                   AudioFormat::best, SubtitleMode::none, QStringLiteral("en"));
+        return DownloadJob::create(QStringLiteral("https://media.test/v"), DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")});
     }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }

@@ -16,8 +16,7 @@ constexpr qint64 MiB = 1024 * 1024;
 
 DownloadJobPtr makeJob(DownloadStatus status)
 {
-    auto job = DownloadJob::create("https://media.test/v", MediaKind::video, VideoQuality::best, AudioFormat::best,
-                                   SubtitleMode::none, QString());
+    auto job = DownloadJob::create("https://media.test/v", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QString()});
     job->setStatus(status);
     return job;
 }

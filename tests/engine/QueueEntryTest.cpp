@@ -11,8 +11,7 @@ namespace {
 
 DownloadJobPtr makeJob(const QString &url = QStringLiteral("https://media.test/v"))
 {
-    return DownloadJob::create(url, MediaKind::audio, VideoQuality::p720, AudioFormat::mp3,
-                               SubtitleMode::automatic, QStringLiteral("de,fr"));
+    return DownloadJob::create(url, DownloadRequest{MediaKind::audio, VideoQuality::p720, AudioFormat::mp3, SubtitleMode::automatic, QStringLiteral("de,fr")});
 }
 
 MediaMetadata metadata()
@@ -63,11 +62,11 @@ TEST(QueueEntry, AFailedJobComesBackFailedAsItWas)
     EXPECT_EQ(back->logLines(), job->logLines());
     EXPECT_EQ(back->finishedAt(), job->finishedAt());
     EXPECT_EQ(back->createdAt(), job->createdAt());
-    EXPECT_EQ(back->mediaType(), MediaKind::audio);
-    EXPECT_EQ(back->videoQuality(), VideoQuality::p720);
-    EXPECT_EQ(back->audioFormat(), AudioFormat::mp3);
-    EXPECT_EQ(back->subtitleMode(), SubtitleMode::automatic);
-    EXPECT_EQ(back->subtitleLang(), "de,fr");
+    EXPECT_EQ(back->request().mediaType, MediaKind::audio);
+    EXPECT_EQ(back->request().videoQuality, VideoQuality::p720);
+    EXPECT_EQ(back->request().audioFormat, AudioFormat::mp3);
+    EXPECT_EQ(back->request().subtitleMode, SubtitleMode::automatic);
+    EXPECT_EQ(back->request().subtitleLang, "de,fr");
     EXPECT_EQ(back->downloadTargets(), job->downloadTargets());
     // What the row shows, without what the next analysis brings anyway.
     ASSERT_TRUE(back->metadata().has_value());
@@ -213,7 +212,7 @@ TEST(QueueEntry, APlaceInAListComesBack)
         const QByteArray payload = R"({"url": "https://a.test/1", "status": "queued")" + c.list + "}";
         const std::optional<QueueEntry> entry = QueueEntry::fromRow(QueuedJobRow{1, kId, 1, payload});
         ASSERT_TRUE(entry.has_value()) << c.name;
-        EXPECT_EQ(entry->listPlacement, c.placement) << c.name;
+        EXPECT_EQ(entry->request.listPlacement, c.placement) << c.name;
         EXPECT_EQ(entry->makeJob()->listPlacement(), c.placement) << c.name;
     }
 }
@@ -228,11 +227,11 @@ TEST(QueueEntry, TextsItDoesNotKnowReadAsTheirDefaults)
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->url, "https://a.test/1");
     EXPECT_EQ(entry->status, DownloadStatus::queued);
-    EXPECT_EQ(entry->mediaType, MediaKind::video);
-    EXPECT_EQ(entry->videoQuality, VideoQuality::p1080);
-    EXPECT_EQ(entry->audioFormat, AudioFormat::best);
-    EXPECT_EQ(entry->subtitleMode, SubtitleMode::none);
-    EXPECT_EQ(entry->subtitleLang, "en");
+    EXPECT_EQ(entry->request.mediaType, MediaKind::video);
+    EXPECT_EQ(entry->request.videoQuality, VideoQuality::p1080);
+    EXPECT_EQ(entry->request.audioFormat, AudioFormat::best);
+    EXPECT_EQ(entry->request.subtitleMode, SubtitleMode::none);
+    EXPECT_EQ(entry->request.subtitleLang, "en");
     EXPECT_TRUE(entry->createdAt.isValid());
     EXPECT_FALSE(entry->metadata.has_value());
     EXPECT_FALSE(entry->errorCategory.has_value());

@@ -23,8 +23,7 @@ namespace {
 
 DownloadJobPtr makeJob(const QString &url, MediaKind kind = MediaKind::video)
 {
-    return DownloadJob::create(url, kind, VideoQuality::p720, AudioFormat::m4a, SubtitleMode::original,
-                               QStringLiteral("en"));
+    return DownloadJob::create(url, DownloadRequest{kind, VideoQuality::p720, AudioFormat::m4a, SubtitleMode::original, QStringLiteral("en")});
 }
 
 // The rows on disk as another connection reads them.
@@ -158,7 +157,7 @@ TEST_F(QueuePersistenceTest, AThousandQueuedJobsComeBackInTheirOrder)
         const DownloadJobPtr &job = second.queue.jobs().at(i);
         ASSERT_EQ(job->id(), ids.at(i)) << i;
         EXPECT_EQ(job->url(), QStringLiteral("https://a.test/%1").arg(i));
-        EXPECT_EQ(job->mediaType(), i % 3 ? MediaKind::video : MediaKind::audio);
+        EXPECT_EQ(job->request().mediaType, i % 3 ? MediaKind::video : MediaKind::audio);
         EXPECT_EQ(job->status(), DownloadStatus::queued);
     }
     EXPECT_EQ(second.keeper->setAsideCount(), 0);

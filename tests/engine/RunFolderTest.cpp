@@ -47,9 +47,7 @@ DownloadJobPtr queueRestoredJob(CoordinatorFixture &f, const QString &folder)
 {
     QFile(f.path("go")).open(QIODevice::WriteOnly);
     QDir().mkpath(folder);
-    const DownloadJobPtr job = DownloadJob::create(QStringLiteral("https://media.test/v"), MediaKind::video,
-                                                   VideoQuality::best, AudioFormat::best, SubtitleMode::none,
-                                                   QStringLiteral("en"));
+    const DownloadJobPtr job = DownloadJob::create(QStringLiteral("https://media.test/v"), DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")});
     job->setOutputDirectory(folder);
     f.coordinator->queue().add(job);
     return job;

@@ -174,8 +174,7 @@ TEST(QueueSurvivesKill, ThreeDownloadsContinueTheirPartialFilesAndCompleteOnce)
         QueuePersistence keeper(queue, persistence.databasePath());
         ASSERT_TRUE(waitUntil([&] { return keeper.hasRestored(); }));
         for (const QString &name : kNames) {
-            queue.add(DownloadJob::create(server.url("/" + name + ".mp4"), MediaKind::video, VideoQuality::p1080,
-                                          AudioFormat::best, SubtitleMode::none, QStringLiteral("en")));
+            queue.add(DownloadJob::create(server.url("/" + name + ".mp4"), DownloadRequest{MediaKind::video, VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")}));
             ids.append(queue.jobs().constLast()->id());
         }
         ASSERT_TRUE(waitUntil([&] { return queueOnDisk(user.databasePath()).size() == 3; }));

@@ -111,8 +111,7 @@ protected:
         for (const DownloadJobPtr &job : queue.jobs())
             queue.remove(job);
         const auto job = [&](const QString &url) {
-            const DownloadJobPtr made = DownloadJob::create(url, MediaKind::video, VideoQuality::p1080,
-                                                            AudioFormat::best, SubtitleMode::none, QStringLiteral("en"));
+            const DownloadJobPtr made = DownloadJob::create(url, DownloadRequest{MediaKind::video, VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")});
             queue.add(made);
             return made;
         };

@@ -91,9 +91,8 @@ TEST(ToolResolver, VerifiedUserCopiesRunEverywhereWithShippedFfmpegAndTheActiveD
               QStringList{"deno"})
         << "the folder put on the search path holds the verified deno alone";
 
-    const auto job = DownloadJob::create("https://media.example/v", MediaKind::video, VideoQuality::best,
-                                         AudioFormat::best, SubtitleMode::none, "");
-    const auto download = DownloadCommandBuilder::build(*job, "/out", "");
+    const auto job = DownloadJob::create("https://media.example/v", DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, ""});
+    const auto download = DownloadCommandBuilder::build(job->url(), job->request(), "/out", "");
     const auto analysis = DownloadCommandBuilder::analyzeCommand("https://media.example/v", "");
     ASSERT_TRUE(download && analysis);
     EXPECT_EQ(download->executable, ytdlp);

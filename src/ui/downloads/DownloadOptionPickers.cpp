@@ -27,7 +27,7 @@ T picked(const QList<T> &all, int index, T fallback)
 
 } // namespace
 
-DownloadOptionPickers::DownloadOptionPickers(const DownloadChoices &choices, OfferedLanguages offered, QWidget *parent)
+DownloadOptionPickers::DownloadOptionPickers(const DownloadRequest &choices, OfferedLanguages offered, QWidget *parent)
     : QWidget(parent), m_offered(std::move(offered))
 {
     m_type = new SegmentedPicker(labels(MediaKinds::all(), MediaKinds::label), this);
@@ -90,7 +90,7 @@ DownloadOptionPickers::DownloadOptionPickers(const DownloadChoices &choices, Off
     connect(m_language, &QComboBox::currentIndexChanged, this, edit);
 }
 
-void DownloadOptionPickers::apply(DownloadChoices &choices) const
+void DownloadOptionPickers::apply(DownloadRequest &choices) const
 {
     choices.mediaType = picked(MediaKinds::all(), m_type->currentIndex(), choices.mediaType);
     choices.videoQuality = picked(VideoQualities::all(), m_quality->currentIndex(), choices.videoQuality);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/downloads/DownloadChoices.h"
+#include "core/DownloadRequest.h"
 #include "ui/downloads/SubtitleLanguages.h"
 
 #include <QWidget>
@@ -22,10 +22,10 @@ public:
     // The subtitle languages the download offers for a kind of subtitles.
     using OfferedLanguages = std::function<QList<SubtitleLanguages::Entry>(SubtitleMode)>;
 
-    DownloadOptionPickers(const DownloadChoices &choices, OfferedLanguages offered, QWidget *parent = nullptr);
+    DownloadOptionPickers(const DownloadRequest &choices, OfferedLanguages offered, QWidget *parent = nullptr);
 
     // `choices` with what the pickers show; the rest is left as it is.
-    void apply(DownloadChoices &choices) const;
+    void apply(DownloadRequest &choices) const;
 
 signals:
     void edited();

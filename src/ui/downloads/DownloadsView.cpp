@@ -82,7 +82,7 @@ QWidget *emptyPlaceholder(QWidget *parent)
 
 DownloadsView::DownloadsView(AppState &state, ThumbnailLoader &thumbnails, QWidget *parent)
     : QWidget(parent), m_state(state), m_thumbnails(thumbnails),
-      m_choices(DownloadChoices::fromSettings(state.settings()))
+      m_choices(state.settings().downloadDefaults())
 {
     setObjectName(QStringLiteral("downloadsView"));
     auto *layout = new QVBoxLayout(this);
@@ -288,29 +288,26 @@ void DownloadsView::downloadAll()
     resetInput();
 }
 
-void DownloadsView::downloadOne(const MediaMetadata &record, const DownloadChoices &choices)
+void DownloadsView::downloadOne(const MediaMetadata &record, const DownloadRequest &choices)
 {
-    const DownloadJobPtr job = DownloadJob::create(record.webpageUrl, choices.mediaType, choices.videoQuality,
-                                                   choices.audioFormat, choices.subtitleMode, choices.subtitleLang);
-    job->setAdvancedOptions(choices.advanced);
+    DownloadRequest request = choices;
     // A video of a list's own page is fetched as that list's item, never as
     // its first one.
     if (m_enclosingList && m_enclosingList->linkedEntry) {
         const MediaListEntry &entry = m_enclosingList->entries.at(*m_enclosingList->linkedEntry - 1);
-        job->setListPlacement(ListPlacement{m_enclosingList->title, entry.index, entry.fetchFromList});
+        request.listPlacement = ListPlacement{m_enclosingList->title, entry.index, entry.fetchFromList};
     }
+    const DownloadJobPtr job = DownloadJob::create(record.webpageUrl, std::move(request));
     job->setMetadata(record);
     job->setSavedInfo(m_previewInfo);
     m_state.coordinator().queue().add(job);
     resetInput();
 }
 
-void DownloadsView::downloadEntries(const MediaList &list, const QList<int> &indices, const DownloadChoices &choices)
+void DownloadsView::downloadEntries(const MediaList &list, const QList<int> &indices, const DownloadRequest &choices)
 {
-    const ListJobs::Options options{choices.mediaType,   choices.videoQuality,  choices.audioFormat,
-                                    choices.subtitleMode, choices.subtitleLang, choices.advanced};
     DownloadQueue &queue = m_state.coordinator().queue();
-    queue.append(ListJobs::create(list, indices, options));
+    queue.append(ListJobs::create(list, indices, choices));
     queue.pump();
     // Whether to pass over what was downloaded before is remembered for the
     // next list.
@@ -341,7 +338,7 @@ void DownloadsView::showPreview(const std::optional<MediaMetadata> &record, std:
         return;
     m_preview = new PreviewCard(*record, m_choices, m_thumbnails, this);
     m_preview->setCookiesFileInUse(!m_state.settings().cookieFilePath().isEmpty());
-    connect(m_preview, &PreviewCard::choicesChanged, this, [this](const DownloadChoices &choices) {
+    connect(m_preview, &PreviewCard::choicesChanged, this, [this](const DownloadRequest &choices) {
         m_choices = choices;
         // The next link keeps the card's choices, but a time range belongs
         // to this one.
@@ -384,11 +381,11 @@ void DownloadsView::showListPreview(const std::optional<MediaList> &list)
     }
     if (!list)
         return;
-    DownloadChoices choices = m_choices;
+    DownloadRequest choices = m_choices;
     choices.advanced.skipDownloaded = m_state.settings().skipDownloadedEntries();
     m_listPreview = new ListPreviewCard(*list, choices, m_thumbnails, this);
     connect(m_listPreview, &ListPreviewCard::choicesChanged, this,
-            [this](const DownloadChoices &choices) {
+            [this](const DownloadRequest &choices) {
                 m_choices = choices;
                 // A list's choice: a single video is always fetched.
                 m_choices.advanced.skipDownloaded = false;

@@ -6,7 +6,7 @@
 #include "analysis/SavedInfo.h"
 #include "analysis/YTDLPClient.h"
 #include "engine/DownloadJob.h"
-#include "ui/downloads/DownloadChoices.h"
+#include "core/DownloadRequest.h"
 #include "ui/jobs/JobRowContent.h"
 
 #include <QWidget>
@@ -71,8 +71,8 @@ private:
     // A link naming a video inside a list is described as that video.
     void analyzeLink(const QString &url);
     void downloadAll();
-    void downloadOne(const MediaMetadata &record, const DownloadChoices &choices);
-    void downloadEntries(const MediaList &list, const QList<int> &indices, const DownloadChoices &choices);
+    void downloadOne(const MediaMetadata &record, const DownloadRequest &choices);
+    void downloadEntries(const MediaList &list, const QList<int> &indices, const DownloadRequest &choices);
     void resetInput();
     // `savedInfo`: yt-dlp's answer behind the preview, handed to the job its
     // Download button makes so that the link is not extracted again.
@@ -92,7 +92,7 @@ private:
 
     AppState &m_state;
     ThumbnailLoader &m_thumbnails;
-    DownloadChoices m_choices;
+    DownloadRequest m_choices;
     bool m_analyzing = false;
     AnalysisCancelToken m_cancel;
 

@@ -2,6 +2,7 @@
 
 #include "analysis/ListItemRange.h"
 #include "ui/downloads/DownloadOptionPickers.h"
+#include "ui/downloads/RequestSummary.h"
 #include "ui/downloads/ListEntriesModel.h"
 #include "ui/downloads/ListEntryDelegate.h"
 #include "ui/widgets/Fonts.h"
@@ -61,7 +62,7 @@ QList<SubtitleLanguages::Entry> wantedLanguages(const QString &wanted)
 
 } // namespace
 
-ListPreviewCard::ListPreviewCard(const MediaList &list, const DownloadChoices &choices, ThumbnailLoader &thumbnails,
+ListPreviewCard::ListPreviewCard(const MediaList &list, const DownloadRequest &choices, ThumbnailLoader &thumbnails,
                                  QWidget *parent)
     : CardFrame(parent), m_list(list), m_choices(choices)
 {
@@ -213,7 +214,7 @@ void ListPreviewCard::choicesEdited()
 {
     m_pickers->apply(m_choices);
     m_choices.advanced.skipDownloaded = m_skipDownloaded->isChecked();
-    m_summary->setText(m_choices.qualitySummary());
+    m_summary->setText(RequestSummary::text(m_choices));
     emit choicesChanged(m_choices);
 }
 

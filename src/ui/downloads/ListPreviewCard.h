@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/MediaList.h"
-#include "ui/downloads/DownloadChoices.h"
+#include "core/DownloadRequest.h"
 #include "ui/widgets/CardFrame.h"
 
 #include <QList>
@@ -24,17 +24,17 @@ class ListPreviewCard : public CardFrame
     Q_OBJECT
 
 public:
-    ListPreviewCard(const MediaList &list, const DownloadChoices &choices, ThumbnailLoader &thumbnails,
+    ListPreviewCard(const MediaList &list, const DownloadRequest &choices, ThumbnailLoader &thumbnails,
                     QWidget *parent = nullptr);
 
     const MediaList &list() const { return m_list; }
     ListEntriesModel *entries() const { return m_model; }
-    DownloadChoices choices() const { return m_choices; }
+    DownloadRequest choices() const { return m_choices; }
 
 signals:
-    void choicesChanged(const DownloadChoices &choices);
+    void choicesChanged(const DownloadRequest &choices);
     // `indices`: the checked entries' 1-based numbers, in list order.
-    void downloadRequested(const MediaList &list, const QList<int> &indices, const DownloadChoices &choices);
+    void downloadRequested(const MediaList &list, const QList<int> &indices, const DownloadRequest &choices);
     // The link names one video of the list, and that video alone is wanted.
     void onlyLinkedEntryRequested();
 
@@ -45,7 +45,7 @@ private:
     void checkedCountChanged(int count);
 
     const MediaList m_list;
-    DownloadChoices m_choices;
+    DownloadRequest m_choices;
     ListEntriesModel *m_model;
     QListView *m_view;
     QLineEdit *m_range;

@@ -3,6 +3,7 @@
 #include "analysis/ThumbnailService.h"
 #include "engine/OutputTemplate.h"
 #include "ui/downloads/DownloadOptionPickers.h"
+#include "ui/downloads/RequestSummary.h"
 #include "ui/downloads/SubtitleLanguages.h"
 #include "ui/options/AdvancedOptionsForm.h"
 #include "ui/widgets/Fonts.h"
@@ -49,7 +50,7 @@ QWidget *symbolLabel(const QString &symbol, const QString &text, const QString &
 
 } // namespace
 
-PreviewCard::PreviewCard(const MediaMetadata &record, const DownloadChoices &choices, ThumbnailLoader &thumbnails,
+PreviewCard::PreviewCard(const MediaMetadata &record, const DownloadRequest &choices, ThumbnailLoader &thumbnails,
                          QWidget *parent)
     : CardFrame(parent), m_record(record), m_choices(choices)
 {
@@ -190,6 +191,6 @@ void PreviewCard::choicesEdited()
     m_choices.advanced = m_moreOptions->options();
     m_moreOptions->setPreviewRecord(
         m_record, OutputTemplate::expectedExtension(m_record, m_choices.mediaType, m_choices.audioFormat));
-    m_summary->setText(m_choices.qualitySummary());
+    m_summary->setText(RequestSummary::text(m_choices));
     emit choicesChanged(m_choices);
 }

@@ -2,7 +2,7 @@
 
 #include "analysis/MediaList.h"
 #include "analysis/MediaMetadata.h"
-#include "ui/downloads/DownloadChoices.h"
+#include "core/DownloadRequest.h"
 
 #include "ui/widgets/CardFrame.h"
 
@@ -23,11 +23,11 @@ class PreviewCard : public CardFrame
     Q_OBJECT
 
 public:
-    PreviewCard(const MediaMetadata &record, const DownloadChoices &choices, ThumbnailLoader &thumbnails,
+    PreviewCard(const MediaMetadata &record, const DownloadRequest &choices, ThumbnailLoader &thumbnails,
                 QWidget *parent = nullptr);
 
     const MediaMetadata &record() const { return m_record; }
-    DownloadChoices choices() const { return m_choices; }
+    DownloadRequest choices() const { return m_choices; }
 
     // Whether the settings hold a cookies file, which browser cookies chosen
     // under "More options" replace for this download.
@@ -37,15 +37,15 @@ public:
     void setEnclosingList(const MediaList &list);
 
 signals:
-    void choicesChanged(const DownloadChoices &choices);
-    void downloadRequested(const MediaMetadata &record, const DownloadChoices &choices);
+    void choicesChanged(const DownloadRequest &choices);
+    void downloadRequested(const MediaMetadata &record, const DownloadRequest &choices);
     void listRequested();
 
 private:
     void choicesEdited();
 
     const MediaMetadata m_record;
-    DownloadChoices m_choices;
+    DownloadRequest m_choices;
     DownloadOptionPickers *m_pickers;
     QLabel *m_summary;
     AdvancedOptionsForm *m_moreOptions;

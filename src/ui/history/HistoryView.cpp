@@ -6,7 +6,7 @@
 #include "history/HistoryStore.h"
 #include "services/ClipboardService.h"
 #include "services/FileService.h"
-#include "ui/downloads/DownloadChoices.h"
+#include "settings/AppSettings.h"
 #include "ui/history/FilePresence.h"
 #include "ui/history/HistoryListModel.h"
 #include "ui/history/HistoryListView.h"
@@ -180,11 +180,8 @@ void HistoryView::remove(const QUuid &storeId)
 
 void HistoryView::retry(const DownloadHistory &record)
 {
-    const DownloadChoices choices = DownloadChoices::recordedIn(record, DownloadChoices::fromSettings(m_state.settings()));
-    const DownloadJobPtr job = DownloadJob::create(record.sourceURL, choices.mediaType, choices.videoQuality,
-                                                   choices.audioFormat, choices.subtitleMode, choices.subtitleLang);
-    job->setListPlacement(JobRecord::listPlacement(record));
-    m_state.coordinator().queue().add(job);
+    m_state.coordinator().queue().add(
+        DownloadJob::create(record.sourceURL, JobRecord::request(record, m_state.settings().downloadDefaults())));
     m_state.setSelectedTab(SidebarSelection::downloads);
 }
 

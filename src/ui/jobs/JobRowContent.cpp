@@ -12,10 +12,11 @@ const QString kSeparator = QStringLiteral(" \u00B7 ");
 
 QString subtitleFor(const DownloadJob &job)
 {
-    const QString choice = job.mediaType() == MediaKind::audio ? AudioFormats::displayText(job.audioFormat())
-                                                                : VideoQualities::label(job.videoQuality());
-    QString subtitle = MediaKinds::label(job.mediaType()) + kSeparator + choice;
-    if (const QString subtitles = SubtitleModes::choiceText(job.subtitleMode(), job.subtitleLang()); !subtitles.isEmpty())
+    const DownloadRequest &asked = job.request();
+    const QString choice = asked.mediaType == MediaKind::audio ? AudioFormats::displayText(asked.audioFormat)
+                                                                : VideoQualities::label(asked.videoQuality);
+    QString subtitle = MediaKinds::label(asked.mediaType) + kSeparator + choice;
+    if (const QString subtitles = SubtitleModes::choiceText(asked.subtitleMode, asked.subtitleLang); !subtitles.isEmpty())
         subtitle += kSeparator + subtitles;
     return subtitle;
 }

@@ -1,6 +1,7 @@
 #include "services/ClipboardService.h"
 #include "support/CountingYtDlp.h"
 #include "support/LocalMediaServer.h"
+#include "ui/downloads/RequestSummary.h"
 #include "ui/UiTestApp.h"
 #include "ui/downloads/BatchDownloadSheet.h"
 #include "ui/downloads/DownloadsView.h"
@@ -118,10 +119,10 @@ TEST_F(DownloadsViewTest, DownloadAllQueuesEveryLineWithTheStoredDefaults)
     ASSERT_EQ(jobs().size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(jobs().at(i)->url(), QStringLiteral("https://a.example/%1").arg(i + 1));
-        EXPECT_EQ(jobs().at(i)->mediaType(), MediaKind::audio);
-        EXPECT_EQ(jobs().at(i)->audioFormat(), AudioFormat::mp3);
-        EXPECT_EQ(jobs().at(i)->subtitleMode(), SubtitleMode::original);
-        EXPECT_EQ(jobs().at(i)->subtitleLang(), QStringLiteral("de"));
+        EXPECT_EQ(jobs().at(i)->request().mediaType, MediaKind::audio);
+        EXPECT_EQ(jobs().at(i)->request().audioFormat, AudioFormat::mp3);
+        EXPECT_EQ(jobs().at(i)->request().subtitleMode, SubtitleMode::original);
+        EXPECT_EQ(jobs().at(i)->request().subtitleLang, QStringLiteral("de"));
     }
     EXPECT_TRUE(find<QLineEdit>("urlInput")->text().isEmpty());
     EXPECT_FALSE(enabled("downloadAllButton"));
@@ -320,10 +321,10 @@ TEST_F(DownloadsViewTest, AnalyzeFillsTheCardAndDownloadQueuesItsChoices)
     ASSERT_EQ(jobs().size(), 1);
     const DownloadJobPtr job = jobs().first();
     EXPECT_EQ(job->url(), pageUrl);
-    EXPECT_EQ(job->mediaType(), MediaKind::audio);
-    EXPECT_EQ(job->audioFormat(), AudioFormat::m4a);
-    EXPECT_EQ(job->subtitleMode(), SubtitleMode::original);
-    EXPECT_EQ(job->subtitleLang(), QStringLiteral("de"));
+    EXPECT_EQ(job->request().mediaType, MediaKind::audio);
+    EXPECT_EQ(job->request().audioFormat, AudioFormat::m4a);
+    EXPECT_EQ(job->request().subtitleMode, SubtitleMode::original);
+    EXPECT_EQ(job->request().subtitleLang, QStringLiteral("de"));
     ASSERT_TRUE(job->metadata().has_value());
     EXPECT_TRUE(find<QLineEdit>("urlInput")->text().isEmpty());
     EXPECT_EQ(view.previewCard(), nullptr);
@@ -347,7 +348,7 @@ TEST_F(DownloadsViewTest, TheBusyIndicatorLeavesTheLinkFieldItsWidth)
 // What the card says will be fetched.
 struct SummaryCase
 {
-    DownloadChoices choices;
+    DownloadRequest choices;
     const char *expected;
 };
 
@@ -357,7 +358,7 @@ class QualitySummaryTest : public ::testing::TestWithParam<SummaryCase>
 
 TEST_P(QualitySummaryTest, NamesWhatWillBeFetched)
 {
-    EXPECT_EQ(GetParam().choices.qualitySummary(), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(RequestSummary::text(GetParam().choices), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -418,7 +419,7 @@ TEST(PreviewCard, TextFromOutsideIsShownAsTyped)
     record.title = QStringLiteral("<img src=x><b>bold</b>");
     record.uploader = QStringLiteral("<i>uploader</i> &amp;");
     record.webpageUrl = QStringLiteral("https://media.example/watch");
-    PreviewCard card(record, DownloadChoices{}, thumbnails);
+    PreviewCard card(record, DownloadRequest{}, thumbnails);
     EXPECT_EQ(card.findChild<WrappedLabel *>(QStringLiteral("previewTitle"))->text(), record.title);
     auto *uploader = card.findChild<QLabel *>(QStringLiteral("previewUploader"));
     EXPECT_EQ(uploader->text(), *record.uploader);

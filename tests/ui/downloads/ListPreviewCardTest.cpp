@@ -162,7 +162,7 @@ TEST(ListPreviewCard, ShowsTheTitleAsTypedAndNoSingleVideoForALinkToTheList)
     MediaList list;
     list.title = QStringLiteral("<b>Mix</b>");
     list.entries = entries(4);
-    ListPreviewCard card(list, DownloadChoices(), thumbnails);
+    ListPreviewCard card(list, DownloadRequest(), thumbnails);
     card.show();
     EXPECT_EQ(card.findChild<WrappedLabel *>(QStringLiteral("listTitle"))->text(), QStringLiteral("<b>Mix</b>"));
     EXPECT_EQ(card.findChild<QLabel *>(QStringLiteral("listEntryCount"))->textFormat(), Qt::PlainText);
@@ -182,7 +182,7 @@ TEST(ListPreviewCard, OnlyRowsInSightLoadTheirThumbnails)
     const auto thumbnailOf = [&](int row) { return QUrl(server.url(QStringLiteral("/thumbnail.jpg?n=%1").arg(row))); };
     for (int row = 0; row < list.entries.size(); ++row)
         list.entries[row].thumbnail = thumbnailOf(row).toString();
-    ListPreviewCard card(list, DownloadChoices(), thumbnails);
+    ListPreviewCard card(list, DownloadRequest(), thumbnails);
     card.resize(800, 900);
     card.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
@@ -245,7 +245,7 @@ TEST(ListPreviewCardWindow, AVideoInsideAListShowsItsCardAndTheListOnRequest)
     ASSERT_EQ(window.jobs().size(), 1);
     const DownloadJobPtr job = window.jobs().first();
     EXPECT_EQ(job->listPlacement(), (ListPlacement{QStringLiteral("Playlist Page"), 2, true}));
-    const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(*job, QDir::tempPath(), QString());
+    const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(job->url(), job->request(), QDir::tempPath(), QString());
     ASSERT_TRUE(command);
     const qsizetype items = command->arguments.indexOf(QStringLiteral("--playlist-items"));
     ASSERT_GE(items, 0);
@@ -318,9 +318,9 @@ TEST(ListPreviewCardWindow, AFeedsChosenEntriesAreQueuedInListOrder)
         const DownloadJobPtr &job = jobs.at(i);
         EXPECT_EQ(job->url(), list.entries.at(entry - 1).url) << entry;
         EXPECT_TRUE(job->url().endsWith(QStringLiteral("title=Entry%20%1").arg(entry))) << job->url().toStdString();
-        EXPECT_EQ(job->mediaType(), MediaKind::audio) << entry;
-        EXPECT_EQ(job->audioFormat(), AudioFormat::mp3) << entry;
-        EXPECT_TRUE(job->advancedOptions().skipDownloaded) << entry;
+        EXPECT_EQ(job->request().mediaType, MediaKind::audio) << entry;
+        EXPECT_EQ(job->request().audioFormat, AudioFormat::mp3) << entry;
+        EXPECT_TRUE(job->request().advanced.skipDownloaded) << entry;
         EXPECT_EQ(job->listPlacement(), (ListPlacement{LocalMediaServer::kFeedTitle, entry, false})) << entry;
     }
     // The input is cleared as after one video; the choice to skip what was

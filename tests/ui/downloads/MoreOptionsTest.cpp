@@ -33,7 +33,7 @@ class MoreOptionsTest : public ::testing::Test
 protected:
     MoreOptionsTest()
     {
-        DownloadChoices choices;
+        DownloadRequest choices;
         choices.advanced.proxy = QStringLiteral("http://stored.example:3128");
         card = std::make_unique<PreviewCard>(record(), choices, thumbnails);
         card->resize(700, 1200);
@@ -111,9 +111,9 @@ TEST_F(MoreOptionsTest, RefusedValuesHoldTheDownloadBack)
         EXPECT_TRUE(downloadEnabled()) << c.field;
     }
 
-    std::optional<DownloadChoices> requested;
+    std::optional<DownloadRequest> requested;
     QObject::connect(card.get(), &PreviewCard::downloadRequested,
-                     [&](const MediaMetadata &, const DownloadChoices &choices) { requested = choices; });
+                     [&](const MediaMetadata &, const DownloadRequest &choices) { requested = choices; });
     find<QPushButton>("downloadButton")->click();
     ASSERT_TRUE(requested);
     const AdvancedOptions &options = requested->advanced;
@@ -187,7 +187,7 @@ TEST(MoreOptionsDownload, TheJobCarriesTheCardsOptions)
     AdvancedOptions expected = stored;
     expected.speedLimit = SpeedLimit{250, SpeedLimit::Unit::kibibytes};
     expected.timeRange = TimeRange{1, std::nullopt};
-    EXPECT_TRUE(app.coordinator->queue().jobs().first()->advancedOptions() == expected);
+    EXPECT_TRUE(app.coordinator->queue().jobs().first()->request().advanced == expected);
 
     ASSERT_TRUE(analyze());
     card = view.previewCard();

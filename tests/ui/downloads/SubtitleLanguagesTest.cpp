@@ -1,4 +1,4 @@
-#include "ui/downloads/DownloadChoices.h"
+#include "core/DownloadRequest.h"
 #include "ui/downloads/PreviewCard.h"
 #include "ui/downloads/SubtitleLanguages.h"
 #include "ui/widgets/SegmentedPicker.h"
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PreviewCardSubtitles, ListsTheOfferedLanguagesOfTheChosenMode)
 {
     ThumbnailLoader thumbnails;
-    DownloadChoices defaults;
+    DownloadRequest defaults;
     defaults.subtitleMode = SubtitleMode::none;
     defaults.subtitleLang = QStringLiteral("en");
     PreviewCard card(record(), defaults, thumbnails);
@@ -147,7 +147,7 @@ TEST(PreviewCardSubtitles, ALinkWithoutSubtitlesSaysSoAndKeepsTheDefault)
     ThumbnailLoader thumbnails;
     MediaMetadata bare = record();
     bare.subtitles.clear();
-    DownloadChoices defaults;
+    DownloadRequest defaults;
     defaults.subtitleMode = SubtitleMode::original;
     defaults.subtitleLang = QStringLiteral("en,de");
     PreviewCard card(bare, defaults, thumbnails);

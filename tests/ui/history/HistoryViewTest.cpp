@@ -392,16 +392,16 @@ TEST_F(HistoryViewTest, RetryQueuesTheLinkWithTheRecordedOptionsAndShowsDownload
     const QList<DownloadJobPtr> jobs = app.coordinator->queue().jobs();
     ASSERT_EQ(jobs.size(), 2);
     EXPECT_EQ(jobs.at(0)->url(), QStringLiteral("https://a.example/song"));
-    EXPECT_EQ(jobs.at(0)->mediaType(), MediaKind::audio);
-    EXPECT_EQ(jobs.at(0)->audioFormat(), AudioFormat::m4a);
-    EXPECT_EQ(jobs.at(0)->subtitleMode(), SubtitleMode::automatic);
-    EXPECT_EQ(jobs.at(0)->subtitleLang(), QStringLiteral("fr"));
+    EXPECT_EQ(jobs.at(0)->request().mediaType, MediaKind::audio);
+    EXPECT_EQ(jobs.at(0)->request().audioFormat, AudioFormat::m4a);
+    EXPECT_EQ(jobs.at(0)->request().subtitleMode, SubtitleMode::automatic);
+    EXPECT_EQ(jobs.at(0)->request().subtitleLang, QStringLiteral("fr"));
     // A record made before subtitles were kept asks for the stored defaults.
     EXPECT_EQ(jobs.at(1)->url(), QStringLiteral("https://a.example/clip"));
-    EXPECT_EQ(jobs.at(1)->mediaType(), MediaKind::video);
-    EXPECT_EQ(jobs.at(1)->videoQuality(), VideoQuality::p720);
-    EXPECT_EQ(jobs.at(1)->subtitleMode(), SubtitleMode::original);
-    EXPECT_EQ(jobs.at(1)->subtitleLang(), QStringLiteral("de"));
+    EXPECT_EQ(jobs.at(1)->request().mediaType, MediaKind::video);
+    EXPECT_EQ(jobs.at(1)->request().videoQuality, VideoQuality::p720);
+    EXPECT_EQ(jobs.at(1)->request().subtitleMode, SubtitleMode::original);
+    EXPECT_EQ(jobs.at(1)->request().subtitleLang, QStringLiteral("de"));
 }
 
 TEST_F(HistoryViewTest, CopyLinkPutsTheRecordsLinkOnTheClipboard)

@@ -11,8 +11,7 @@ namespace {
 
 DownloadJobPtr makeJob(int n)
 {
-    return DownloadJob::create(QStringLiteral("https://example.com/%1").arg(n), MediaKind::video, VideoQuality::p1080,
-                               AudioFormat::best, SubtitleMode::none, QStringLiteral("en"));
+    return DownloadJob::create(QStringLiteral("https://example.com/%1").arg(n), DownloadRequest{MediaKind::video, VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")});
 }
 
 TEST(JobListModel, FollowsTheQueueAsJobsComeAndGo)

@@ -64,9 +64,7 @@ protected:
         queue.setMaxConcurrent(0);
         QList<DownloadJobPtr> jobs;
         for (int i = 0; i < kRows; ++i) {
-            jobs << DownloadJob::create(QStringLiteral("https://example.com/watch?v=%1").arg(i), MediaKind::video,
-                                        VideoQuality::p1080, AudioFormat::best, SubtitleMode::none,
-                                        QStringLiteral("en"));
+            jobs << DownloadJob::create(QStringLiteral("https://example.com/watch?v=%1").arg(i), DownloadRequest{MediaKind::video, VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")});
         }
         queue.append(jobs);
         view.setJobModel(&model);

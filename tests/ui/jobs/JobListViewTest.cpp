@@ -227,8 +227,7 @@ TEST_F(JobListViewTest, JobsJustAddedComeIntoView)
         const int first = model.rowCount();
         QList<DownloadJobPtr> jobs;
         for (int i = 0; i < count; ++i)
-            jobs << DownloadJob::create(QStringLiteral("https://example.com/new/%1").arg(i), MediaKind::video,
-                                        VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QString());
+            jobs << DownloadJob::create(QStringLiteral("https://example.com/new/%1").arg(i), DownloadRequest{MediaKind::video, VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QString()});
         queue.append(jobs);
         TestSupport::processEventsBriefly();
         EXPECT_TRUE(shown(first)) << count;

@@ -15,8 +15,7 @@ using Action = JobRowAction;
 DownloadJobPtr makeJob(MediaKind kind = MediaKind::video, AudioFormat format = AudioFormat::best,
                        SubtitleMode subtitles = SubtitleMode::none, const QString &languages = QStringLiteral("en"))
 {
-    return DownloadJob::create(QStringLiteral("https://example.com/watch?v=1"), kind, VideoQuality::p1080, format,
-                               subtitles, languages);
+    return DownloadJob::create(QStringLiteral("https://example.com/watch?v=1"), DownloadRequest{kind, VideoQuality::p1080, format, subtitles, languages});
 }
 
 // A running job half-way through a 1 MiB file at 1 MiB/s.

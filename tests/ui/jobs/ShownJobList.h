@@ -26,9 +26,7 @@ protected:
 
     DownloadJobPtr addJob(DownloadStatus status)
     {
-        auto job = DownloadJob::create(QStringLiteral("https://example.com/%1").arg(queue.jobs().size()),
-                                       MediaKind::video, VideoQuality::p1080, AudioFormat::best, SubtitleMode::none,
-                                       QStringLiteral("en"));
+        auto job = DownloadJob::create(QStringLiteral("https://example.com/%1").arg(queue.jobs().size()), DownloadRequest{MediaKind::video, VideoQuality::p1080, AudioFormat::best, SubtitleMode::none, QStringLiteral("en")});
         job->setStatus(status);
         queue.add(job);
         return job;

@@ -166,8 +166,7 @@ QStringList untranslatedRows(JobListView *list, const QStringList &data)
 
 DownloadJobPtr job(const QString &title, DownloadStatus status, MediaKind kind = MediaKind::video)
 {
-    auto job = DownloadJob::create(QStringLiteral("https://media.example/") + title, kind, VideoQuality::p1080,
-                                   AudioFormat::best, SubtitleMode::original, QStringLiteral("en"));
+    auto job = DownloadJob::create(QStringLiteral("https://media.example/") + title, DownloadRequest{kind, VideoQuality::p1080, AudioFormat::best, SubtitleMode::original, QStringLiteral("en")});
     MediaMetadata metadata;
     metadata.title = title;
     job->setMetadata(metadata);
@@ -434,7 +433,7 @@ TEST_P(TranslationTest, TheListCardSpeaksTheLanguage)
         list.entries.append(MediaListEntry{i, QStringLiteral("第%1集").arg(i), 62.0, std::nullopt,
                                            QStringLiteral("https://a.example/%1").arg(i), false});
     list.linkedEntry = 2;
-    ListPreviewCard card(list, DownloadChoices(), app.thumbnails);
+    ListPreviewCard card(list, DownloadRequest(), app.thumbnails);
     card.resize(900, 900);
     card.show();
     QTest::keyClicks(card.findChild<QLineEdit *>(QStringLiteral("listRange")), QStringLiteral("9"));
@@ -455,7 +454,7 @@ TEST_P(TranslationTest, TheCardOfAVideoInsideAListSpeaksTheLanguage)
         list.entries.append(MediaListEntry{i, QStringLiteral("第%1集").arg(i), 62.0, std::nullopt,
                                            QStringLiteral("https://a.example/%1").arg(i), false});
     list.linkedEntry = 2;
-    PreviewCard card(video, DownloadChoices(), app.thumbnails);
+    PreviewCard card(video, DownloadRequest(), app.thumbnails);
     card.setEnclosingList(list);
     card.resize(900, 900);
     card.show();
@@ -469,8 +468,7 @@ TEST_P(TranslationTest, NotesOfHowARunEndedSpeakTheLanguage)
     LanguageSwitch::apply(AppLanguages::rawValue(GetParam().language));
     for (const QString &note : {QStringLiteral("Already downloaded: the file from an earlier download of this link is kept."),
                                 QStringLiteral("Saved under a new name: a file of the same name from another link is kept.")}) {
-        auto job = DownloadJob::create(QStringLiteral("https://a.example/"), MediaKind::video, VideoQuality::best,
-                                       AudioFormat::best, SubtitleMode::none, QString());
+        auto job = DownloadJob::create(QStringLiteral("https://a.example/"), DownloadRequest{MediaKind::video, VideoQuality::best, AudioFormat::best, SubtitleMode::none, QString()});
         job->setStatus(DownloadStatus::completed);
         job->setNote(note);
         EXPECT_FALSE(readsAsEnglish(JobRowContent::forJob(*job).note)) << note.toStdString();
