@@ -12,17 +12,17 @@
 //     (analyse the link again, then a download that extracts it once more).
 //
 // usage: bench_extract_once [--rounds N] [--before OLD_TARVELLE_CLI] [--yt-dlp PATH]
-#include "analysis/SavedInfo.h"
 #include "analysis/YTDLPClient.h"
+#include "core/AppConfiguration.h"
 #include "engine/DownloadCoordinator.h"
 #include "engine/DownloadQueue.h"
 #include "history/HistoryStore.h"
 #include "history/PersistenceController.h"
-#include "settings/AppConfiguration.h"
 #include "settings/AppSettings.h"
 #include "support/CountingYtDlp.h"
 #include "support/LocalMediaServer.h"
 #include "support/TestSupport.h"
+#include "ytdlp/SavedInfo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

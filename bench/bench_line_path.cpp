@@ -7,14 +7,14 @@
 //   bench_line_path               the coordinator alone
 //   bench_line_path --keep-queue  with the queue kept across restarts, as the
 //                                 window runs it (QueuePersistence)
+#include "core/AppConfiguration.h"
 #include "engine/DownloadCoordinator.h"
 #include "engine/DownloadQueue.h"
 #include "engine/QueuePersistence.h"
-#include "engine/RunOutputReader.h"
 #include "history/HistoryStore.h"
 #include "history/PersistenceController.h"
-#include "settings/AppConfiguration.h"
 #include "settings/AppSettings.h"
+#include "ytdlp/RunOutputReader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 // 20 MB document, which should take well under 10 s.
 //
 //   build/bench/bench_metadata_parse [ITERATIONS]
-#include "analysis/MetadataParser.h"
+#include "ytdlp/MetadataParser.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

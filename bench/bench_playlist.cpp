@@ -8,7 +8,7 @@
 //     when the job list has painted its rows.
 //
 // usage: bench_playlist [--rounds N] [--entries N]
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "support/LocalMediaServer.h"
 #include "support/TestSupport.h"
 

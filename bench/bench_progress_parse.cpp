@@ -3,7 +3,7 @@
 // the JSON marker lines that carry progress during a download (shaped like those of
 // the shipped yt-dlp, ~700 characters), plain "[download]" percentage lines,
 // post-processor lines, and lines with nothing to read.
-#include "engine/RunOutputReader.h"
+#include "ytdlp/RunOutputReader.h"
 
 #include <QElapsedTimer>
 #include <QStringList>

@@ -5,6 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_queue_restore [jobs, default 10000] [runs, default 5]
 
+#include "core/AppConfiguration.h"
 #include "engine/DownloadCoordinator.h"
 #include "engine/DownloadQueue.h"
 #include "engine/QueueEntry.h"
@@ -12,7 +13,6 @@
 #include "history/HistoryStore.h"
 #include "history/PersistenceController.h"
 #include "history/QueueStore.h"
-#include "settings/AppConfiguration.h"
 #include "settings/AppSettings.h"
 #include "settings/AppState.h"
 #include "ui/jobs/JobListModel.h"

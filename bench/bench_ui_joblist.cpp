@@ -12,11 +12,11 @@
 //
 //   build/bench/bench_ui_joblist [seconds of streaming, default 5]
 
+#include "core/AppConfiguration.h"
 #include "engine/DownloadCoordinator.h"
 #include "engine/DownloadQueue.h"
 #include "history/HistoryStore.h"
 #include "history/PersistenceController.h"
-#include "settings/AppConfiguration.h"
 #include "settings/AppSettings.h"
 #include "settings/AppState.h"
 #include "ui/downloads/BatchDownloadSheet.h"

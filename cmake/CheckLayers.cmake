@@ -7,6 +7,9 @@
 # too). Every `#include "<folder>/..."` in a source of a listed folder must
 # name the folder itself or one it reaches. PRINT=ON prints the graph.
 
+cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 file(STRINGS "${LAYERS_FILE}" layer_lines)
 set(layers "")
 foreach(line IN LISTS layer_lines)

@@ -1,8 +1,8 @@
 // Any answer to the metadata request gives a record or invalidJSON, and a
 // record survives its own keyed form. A list read from it numbers its
 // entries 1..n, each with a link, and names an entry of its own at most.
-#include "analysis/MediaListParser.h"
-#include "analysis/MetadataParser.h"
+#include "ytdlp/MediaListParser.h"
+#include "ytdlp/MetadataParser.h"
 
 #include <QJsonDocument>
 

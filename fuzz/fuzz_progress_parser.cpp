@@ -1,9 +1,9 @@
 // Any line yt-dlp might print, on either stream, gives an event and a line
 // for the log, never a crash; the run's markers carry the token the seeds
 // use, so the fuzzer reaches the progress records and the paths behind them.
-#include "engine/ProgressParser.h"
-#include "engine/ReadableLogLine.h"
-#include "engine/RunOutputReader.h"
+#include "ytdlp/ProgressParser.h"
+#include "ytdlp/ReadableLogLine.h"
+#include "ytdlp/RunOutputReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/MediaList.h"
-#include "analysis/MediaMetadata.h"
-#include "analysis/SavedInfo.h"
-#include "engine/DownloadErrorCategory.h"
+#include "core/DownloadErrorCategory.h"
+#include "core/MediaList.h"
+#include "core/MediaMetadata.h"
+#include "ytdlp/SavedInfo.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "analysis/ThumbnailService.h"
 
-#include "engine/WebLink.h"
+#include "core/WebLink.h"
 
 namespace ThumbnailService {
 

@@ -1,15 +1,15 @@
 #include "analysis/YTDLPClient.h"
 
-#include "analysis/LineCollector.h"
-#include "analysis/MediaListParser.h"
-#include "analysis/MetadataParser.h"
-#include "engine/AdvancedOptions.h"
-#include "engine/DownloadCommandBuilder.h"
-#include "engine/DownloadErrorClassifier.h"
+#include "core/AdvancedOptions.h"
 #include "process/LineAccumulator.h"
 #include "process/OutputCapture.h"
 #include "process/ProcessRunner.h"
 #include "settings/AppSettings.h"
+#include "ytdlp/DownloadCommandBuilder.h"
+#include "ytdlp/DownloadErrorClassifier.h"
+#include "ytdlp/LineCollector.h"
+#include "ytdlp/MediaListParser.h"
+#include "ytdlp/MetadataParser.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisCancelToken.h"
 #include "analysis/AnalyzeResult.h"
+#include "ytdlp/DescriptionFile.h"
 
 #include <QFuture>
 #include <QString>
@@ -31,7 +32,7 @@ public:
     enum class Scope { list, linkedItem };
 
     // yt-dlp's answer is read whole, however long its line, up to this size.
-    static constexpr qsizetype kMaxAnswerBytes = qsizetype(256) * 1024 * 1024;
+    static constexpr qsizetype kMaxAnswerBytes = DescriptionFile::kMaxBytes;
 
     // Reads the cookies file setting from AppSettings::shared().
     YTDLPClient();

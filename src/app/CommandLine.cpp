@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "app/DesktopIdentity.h"
 
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,10 +2,10 @@
 
 #include "cli/CliText.h"
 #include "cli/CommandOptions.h"
-#include "engine/ExtraArguments.h"
-#include "engine/OutputTemplate.h"
-#include "engine/ProxyAddress.h"
-#include "engine/SponsorBlock.h"
+#include "core/ExtraArguments.h"
+#include "core/OutputTemplate.h"
+#include "core/ProxyAddress.h"
+#include "core/SponsorBlock.h"
 
 namespace AdvancedFlags {
 

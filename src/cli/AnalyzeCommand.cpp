@@ -4,8 +4,8 @@
 #include "cli/ExitCode.h"
 #include "cli/SignalWatcher.h"
 #include "cli/Terminal.h"
-#include "engine/DownloadErrorCategory.h"
-#include "engine/Formatters.h"
+#include "core/DownloadErrorCategory.h"
+#include "core/Formatters.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

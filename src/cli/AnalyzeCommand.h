@@ -2,7 +2,7 @@
 
 #include "cli/CliArguments.h"
 
-#include "analysis/MediaList.h"
+#include "core/MediaList.h"
 
 #include <optional>
 

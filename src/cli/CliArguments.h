@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/RequestChanges.h"
-#include "tools/ReleaseChannel.h"
+#include "core/ReleaseChannel.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,9 +2,9 @@
 
 #include "cli/ExitCode.h"
 #include "cli/Terminal.h"
+#include "core/AppConfiguration.h"
 #include "diagnostics/DiagnosticsPresentation.h"
 #include "diagnostics/EngineDiagnostics.h"
-#include "settings/AppConfiguration.h"
 
 #include <QDir>
 

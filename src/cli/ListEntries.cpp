@@ -1,10 +1,10 @@
 #include "cli/ListEntries.h"
 
-#include "analysis/ListItemRange.h"
 #include "analysis/YTDLPClient.h"
 #include "cli/ExitCode.h"
 #include "cli/SignalWatcher.h"
 #include "cli/Terminal.h"
+#include "core/ListItemRange.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

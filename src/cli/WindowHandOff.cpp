@@ -4,8 +4,8 @@
 #include "cli/BatchInput.h"
 #include "cli/ExitCode.h"
 #include "cli/Terminal.h"
+#include "core/AppConfiguration.h"
 #include "services/ApplicationBusClient.h"
-#include "settings/AppConfiguration.h"
 
 #include <QCoreApplication>
 

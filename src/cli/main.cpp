@@ -7,9 +7,9 @@
 #include "cli/Terminal.h"
 #include "cli/ToolsCommand.h"
 #include "cli/WindowHandOff.h"
+#include "core/AppConfiguration.h"
 #include "history/HistoryStore.h"
 #include "history/PersistenceController.h"
-#include "settings/AppConfiguration.h"
 #include "settings/AppSettings.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/AdvancedOptions.h"
-#include "engine/DownloadOptions.h"
-#include "engine/ListPlacement.h"
+#include "core/AdvancedOptions.h"
+#include "core/DownloadOptions.h"
+#include "core/ListPlacement.h"
 
 #include <QJsonObject>
 #include <QMetaType>

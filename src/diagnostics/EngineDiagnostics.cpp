@@ -1,8 +1,8 @@
 #include "diagnostics/EngineDiagnostics.h"
 
+#include "core/AppConfiguration.h"
 #include "process/LineAccumulator.h"
 #include "process/ProgramOutput.h"
-#include "settings/AppConfiguration.h"
 #include "tools/FileDigest.h"
 #include "tools/ToolAge.h"
 #include "tools/ToolManifest.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/ActiveTools.h"
-#include "tools/JsChallenges.h"
+#include "ytdlp/JsChallenges.h"
 
 #include <QDate>
 #include <QDateTime>

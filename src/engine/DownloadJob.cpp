@@ -1,6 +1,6 @@
 #include "engine/DownloadJob.h"
 
-#include "analysis/SavedInfo.h"
+#include "ytdlp/SavedInfo.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "analysis/MediaMetadata.h"
+#include "core/DownloadErrorCategory.h"
 #include "core/DownloadRequest.h"
-#include "engine/DownloadErrorCategory.h"
-#include "engine/DownloadStatus.h"
-#include "engine/ProgressEvent.h"
+#include "core/DownloadStatus.h"
+#include "core/MediaMetadata.h"
 #include "process/ProcessRunner.h"
+#include "ytdlp/ProgressEvent.h"
 
 #include <QDateTime>
 #include <QObject>

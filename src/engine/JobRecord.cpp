@@ -1,6 +1,6 @@
 #include "engine/JobRecord.h"
 
-#include "engine/DownloadErrorCategory.h"
+#include "core/DownloadErrorCategory.h"
 #include "engine/DownloadJob.h"
 
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DownloadRequest.h"
-#include "engine/DownloadStatus.h"
+#include "core/DownloadStatus.h"
 #include "history/DownloadHistory.h"
 
 class DownloadJob;

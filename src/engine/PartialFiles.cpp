@@ -1,6 +1,6 @@
 #include "engine/PartialFiles.h"
 
-#include "engine/FolderBounds.h"
+#include "core/FolderBounds.h"
 #include "engine/OutputFiles.h"
 
 #include <QDir>

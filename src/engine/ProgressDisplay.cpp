@@ -1,7 +1,7 @@
 #include "engine/ProgressDisplay.h"
 
+#include "core/Formatters.h"
 #include "engine/DownloadJob.h"
-#include "engine/Formatters.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

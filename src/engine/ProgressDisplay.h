@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/DownloadStatus.h"
-#include "engine/SemanticColor.h"
+#include "core/DownloadStatus.h"
+#include "core/SemanticColor.h"
 
 #include <QString>
 

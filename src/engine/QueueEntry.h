@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/MediaMetadata.h"
-#include "engine/DownloadErrorCategory.h"
-#include "engine/DownloadJob.h"
+#include "core/DownloadErrorCategory.h"
 #include "core/DownloadRequest.h"
-#include "engine/DownloadStatus.h"
+#include "core/DownloadStatus.h"
+#include "core/MediaMetadata.h"
+#include "engine/DownloadJob.h"
 #include "history/QueuedJobRow.h"
 
 #include <QDateTime>

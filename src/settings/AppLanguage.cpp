@@ -1,39 +1,37 @@
 #include "settings/AppLanguage.h"
 
+#include "core/RawValues.h"
+
 #include <QCoreApplication>
+
+namespace {
+
+constexpr RawValues<AppLanguage, 4> kLanguages{{{
+    {AppLanguage::system, "system"},
+    {AppLanguage::english, "english"},
+    {AppLanguage::simplifiedChinese, "simplifiedChinese"},
+    {AppLanguage::traditionalChinese, "traditionalChinese"},
+}}};
+static_assert(kLanguages.inDeclarationOrder());
+
+} // namespace
 
 namespace AppLanguages {
 
 const QList<AppLanguage> &all()
 {
-    static const QList<AppLanguage> cases{AppLanguage::system, AppLanguage::english,
-                                          AppLanguage::simplifiedChinese,
-                                          AppLanguage::traditionalChinese};
+    static const QList<AppLanguage> cases = kLanguages.all();
     return cases;
 }
 
 QString rawValue(AppLanguage language)
 {
-    switch (language) {
-    case AppLanguage::system:
-        return QStringLiteral("system");
-    case AppLanguage::english:
-        return QStringLiteral("english");
-    case AppLanguage::simplifiedChinese:
-        return QStringLiteral("simplifiedChinese");
-    case AppLanguage::traditionalChinese:
-        return QStringLiteral("traditionalChinese");
-    }
-    return {};
+    return kLanguages.text(language);
 }
 
 std::optional<AppLanguage> fromRawValue(QStringView raw)
 {
-    for (AppLanguage language : all()) {
-        if (raw == rawValue(language))
-            return language;
-    }
-    return std::nullopt;
+    return kLanguages.value(raw);
 }
 
 std::optional<QString> localeName(AppLanguage language)

@@ -1,6 +1,6 @@
 #include "settings/AppSettings.h"
 
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 
 #include <algorithm>
 #include <cmath>

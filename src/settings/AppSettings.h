@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/DownloadRequest.h"
+#include "core/ReleaseChannel.h"
 #include "settings/AppLanguage.h"
 #include "settings/SettingsStore.h"
-#include "tools/ReleaseChannel.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "tools/ToolIntegrity.h"
 
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "tools/FileDigest.h"
 #include "tools/ToolManifest.h"
 

@@ -1,6 +1,6 @@
 #include "tools/ToolManifest.h"
 
-#include "engine/StrictJson.h"
+#include "core/StrictJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

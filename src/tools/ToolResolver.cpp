@@ -1,6 +1,6 @@
 #include "tools/ToolResolver.h"
 
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "tools/FileDigest.h"
 #include "tools/UserToolFolder.h"
 

@@ -1,6 +1,6 @@
 #include "tools/UpdateHint.h"
 
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "tools/ListedVersion.h"
 #include "tools/ToolAge.h"
 #include "tools/ToolResolver.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DownloadErrorCategory.h"
+#include "core/DownloadErrorCategory.h"
 
 #include <QDate>
 #include <QString>

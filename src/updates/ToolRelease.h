@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/ReleaseChannel.h"
+#include "core/ReleaseChannel.h"
 
 #include <QString>
 

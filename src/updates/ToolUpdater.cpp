@@ -1,9 +1,9 @@
 #include "updates/ToolUpdater.h"
 
+#include "core/AppConfiguration.h"
 #include "diagnostics/EngineDiagnostics.h"
 #include "process/ProgramOutput.h"
 #include "process/WhenFinished.h"
-#include "settings/AppConfiguration.h"
 #include "tools/FileDigest.h"
 #include "tools/ToolResolver.h"
 #include "tools/UserToolFolder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/ReleaseChannel.h"
+#include "core/ReleaseChannel.h"
 #include "tools/ToolManifest.h"
 #include "updates/ToolRelease.h"
 #include "updates/ToolUpdateResult.h"

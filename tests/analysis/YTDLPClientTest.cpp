@@ -1,9 +1,9 @@
 #include "analysis/YTDLPClient.h"
-#include "analysis/SavedInfo.h"
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "settings/AppSettings.h"
 #include "support/LocalMediaServer.h"
 #include "support/TestSupport.h"
+#include "ytdlp/SavedInfo.h"
 
 #include <QDir>
 #include <QFile>

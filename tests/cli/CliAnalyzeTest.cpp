@@ -1,5 +1,5 @@
 #include "cli/CliHarness.h"
-#include "engine/DownloadErrorCategory.h"
+#include "core/DownloadErrorCategory.h"
 #include "support/LocalMediaServer.h"
 #include "support/LocalServerTest.h"
 #include "support/TestSupport.h"

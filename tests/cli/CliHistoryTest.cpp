@@ -1,9 +1,9 @@
 #include "cli/CliHarness.h"
-#include "tools/JsChallenges.h"
-#include "tools/ToolAge.h"
 #include "history/HistoryStore.h"
 #include "history/PersistenceController.h"
 #include "support/TestSupport.h"
+#include "tools/ToolAge.h"
+#include "ytdlp/JsChallenges.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "cli/AnalyzeCommand.h"
 #include "cli/CliArguments.h"
 #include "cli/CliHarness.h"
-#include "analysis/MediaList.h"
+#include "core/MediaList.h"
 #include "support/LocalMediaServer.h"
 #include "support/LocalServerTest.h"
 #include "support/TestSupport.h"

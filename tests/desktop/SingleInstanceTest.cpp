@@ -1,6 +1,6 @@
 #include "PrivateSessionBus.h"
 #include "cli/CliHarness.h"
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "support/TestSupport.h"
 
 #include <QDBusConnection>

@@ -2,11 +2,11 @@
 // against the local server: each option set as a stored default (or, for
 // the time range, on the job as the preview card sets it) and its effect
 // checked on what arrives.
-#include "engine/OutputTemplate.h"
+#include "core/OutputTemplate.h"
 #include "support/LocalMediaServer.h"
-#include "support/ShippedToolsCoordinatorTest.h"
 #include "support/MediaProbe.h"
 #include "support/RecordingProxy.h"
+#include "support/ShippedToolsCoordinatorTest.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

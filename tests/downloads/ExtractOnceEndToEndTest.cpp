@@ -1,12 +1,12 @@
 // One extraction per download and honest skips, with the real tools against
 // the local server: a yt-dlp wrapper counts the runs and forwards to
 // Debian's yt-dlp, and to a current one when it is there.
-#include "analysis/SavedInfo.h"
 #include "analysis/YTDLPClient.h"
 #include "support/CoordinatorFixture.h"
 #include "support/CountingYtDlp.h"
 #include "support/LocalMediaServer.h"
 #include "support/TestSupport.h"
+#include "ytdlp/SavedInfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 // removed while it runs.
 #include "engine/DownloadQueue.h"
 #include "engine/QueueEntry.h"
-#include "engine/ReadableLogLine.h"
 #include "support/CoordinatorFixture.h"
 #include "support/LocalMediaServer.h"
 #include "support/TestSupport.h"
+#include "ytdlp/ReadableLogLine.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "engine/DownloadCommandBuilder.h"
+#include "core/AppConfiguration.h"
 #include "engine/DownloadJob.h"
 #include "process/ProcessRunner.h"
-#include "settings/AppConfiguration.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 #include "support/LocalMediaServer.h"
 #include "support/TestSupport.h"
+#include "ytdlp/DownloadCommandBuilder.h"
 
 #include <QDir>
 #include <QFile>

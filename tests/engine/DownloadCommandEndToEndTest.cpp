@@ -1,10 +1,10 @@
-#include "engine/DownloadCommandBuilder.h"
+#include "core/AppConfiguration.h"
 #include "engine/DownloadJob.h"
-#include "engine/RunOutputReader.h"
 #include "process/ProcessRunner.h"
-#include "settings/AppConfiguration.h"
 #include "support/LocalMediaServer.h"
 #include "support/TestSupport.h"
+#include "ytdlp/DownloadCommandBuilder.h"
+#include "ytdlp/RunOutputReader.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "support/CoordinatorFixture.h"
 
-#include "analysis/SavedInfo.h"
 #include "engine/NameClaim.h"
-#include "engine/ProgressParser.h"
 #include "process/ProcessRunner.h"
+#include "ytdlp/ProgressParser.h"
+#include "ytdlp/SavedInfo.h"
 
 #include "support/TestSupport.h"
 

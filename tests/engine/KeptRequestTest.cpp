@@ -1,15 +1,15 @@
 // A job kept across a restart, or retried from the history, asks yt-dlp
 // exactly what it asked before: every field of its request, through the real
 // database, gives a byte-identical command.
-#include "engine/DownloadCommandBuilder.h"
+#include "core/AppConfiguration.h"
 #include "engine/DownloadQueue.h"
 #include "engine/JobRecord.h"
 #include "engine/QueuePersistence.h"
 #include "history/HistoryStore.h"
 #include "history/PersistenceController.h"
 #include "history/QueueStore.h"
-#include "settings/AppConfiguration.h"
 #include "support/TestSupport.h"
+#include "ytdlp/DownloadCommandBuilder.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

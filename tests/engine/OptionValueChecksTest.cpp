@@ -1,10 +1,10 @@
-#include "engine/AdvancedOptions.h"
-#include "engine/BrowserCookies.h"
-#include "engine/OutputTemplate.h"
-#include "engine/ProxyAddress.h"
-#include "engine/SpeedLimit.h"
-#include "engine/SponsorBlock.h"
-#include "engine/TimeRange.h"
+#include "core/AdvancedOptions.h"
+#include "core/BrowserCookies.h"
+#include "core/OutputTemplate.h"
+#include "core/ProxyAddress.h"
+#include "core/SpeedLimit.h"
+#include "core/SponsorBlock.h"
+#include "core/TimeRange.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "core/Formatters.h"
 #include "engine/DownloadJob.h"
-#include "engine/Formatters.h"
 #include "engine/ProgressDisplay.h"
 
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "support/LocalMediaServer.h"
 #include "support/TestSupport.h"
 
+#include "core/AppConfiguration.h"
 #include "engine/DownloadCoordinator.h"
 #include "engine/DownloadQueue.h"
 #include "history/HistoryStore.h"
 #include "history/PersistenceController.h"
-#include "settings/AppConfiguration.h"
 #include "settings/AppSettings.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // and at a large one, on a real X server. Each screen is shown once per
 // language and photographed in all four looks, so the test stays quick.
 #include "app/DesktopColorScheme.h"
-#include "engine/DownloadErrorCategory.h"
+#include "core/DownloadErrorCategory.h"
 #include "settings/AppLanguage.h"
 #include "support/LocalMediaServer.h"
 #include "ui/UiTestApp.h"

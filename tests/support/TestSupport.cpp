@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "engine/RunOutputReader.h"
+#include "ytdlp/RunOutputReader.h"
 
 #include <QCoreApplication>
 #include <QDir>

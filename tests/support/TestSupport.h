@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/LineInbox.h"
+#include "ytdlp/LineInbox.h"
 
 #include <QFuture>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 
 #include <QByteArray>
 #include <QString>

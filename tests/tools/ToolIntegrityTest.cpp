@@ -1,5 +1,5 @@
 #include "analysis/YTDLPClient.h"
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "settings/AppSettings.h"
 #include "support/LocalMediaServer.h"
 #include "support/TestSupport.h"

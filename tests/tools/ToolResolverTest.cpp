@@ -1,9 +1,9 @@
 #include "diagnostics/EngineDiagnostics.h"
-#include "engine/DownloadCommandBuilder.h"
 #include "engine/DownloadJob.h"
 #include "tools/FileDigest.h"
 #include "tools/ToolResolver.h"
 #include "tools/UserToolFolder.h"
+#include "ytdlp/DownloadCommandBuilder.h"
 
 #include "support/TestSupport.h"
 #include "support/UserToolsFixture.h"

@@ -1,4 +1,4 @@
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "tools/UpdateHint.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "ui/diagnostics/ToolFreshness.h"
 
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Foreground.h"
 #include "ui/widgets/OpenFailureMessage.h"

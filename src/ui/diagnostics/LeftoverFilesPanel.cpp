@@ -1,6 +1,6 @@
 #include "ui/diagnostics/LeftoverFilesPanel.h"
 
-#include "engine/Formatters.h"
+#include "core/Formatters.h"
 #include "engine/LeftoverFiles.h"
 #include "engine/PartialFiles.h"
 

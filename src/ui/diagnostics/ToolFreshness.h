@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/SemanticColor.h"
 #include "diagnostics/EngineDiagnosticsReport.h"
-#include "engine/SemanticColor.h"
 
 #include <QDate>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "ui/downloads/DownloadsView.h"
 
 #include "analysis/YTDLPClient.h"
+#include "core/ListPlacement.h"
 #include "engine/DownloadCoordinator.h"
 #include "engine/DownloadQueue.h"
 #include "engine/ListJobs.h"
-#include "engine/ListPlacement.h"
 #include "process/WhenFinished.h"
 #include "services/ClipboardService.h"
 #include "services/FileService.h"

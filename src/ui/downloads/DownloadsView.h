@@ -1,13 +1,13 @@
 #pragma once
 
 #include "analysis/AnalysisCancelToken.h"
-#include "analysis/MediaList.h"
-#include "analysis/MediaMetadata.h"
-#include "analysis/SavedInfo.h"
 #include "analysis/YTDLPClient.h"
-#include "engine/DownloadJob.h"
 #include "core/DownloadRequest.h"
+#include "core/MediaList.h"
+#include "core/MediaMetadata.h"
+#include "engine/DownloadJob.h"
 #include "ui/jobs/JobRowContent.h"
+#include "ytdlp/SavedInfo.h"
 
 #include <QWidget>
 

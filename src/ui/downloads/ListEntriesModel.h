@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/MediaList.h"
+#include "core/MediaList.h"
 
 #include <QAbstractListModel>
 #include <QList>

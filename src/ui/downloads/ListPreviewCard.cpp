@@ -1,10 +1,10 @@
 #include "ui/downloads/ListPreviewCard.h"
 
-#include "analysis/ListItemRange.h"
+#include "core/ListItemRange.h"
 #include "ui/downloads/DownloadOptionPickers.h"
-#include "ui/downloads/RequestSummary.h"
 #include "ui/downloads/ListEntriesModel.h"
 #include "ui/downloads/ListEntryDelegate.h"
+#include "ui/downloads/RequestSummary.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Foreground.h"
 #include "ui/widgets/Symbols.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/MediaList.h"
 #include "core/DownloadRequest.h"
+#include "core/MediaList.h"
 #include "ui/widgets/CardFrame.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "ui/downloads/PreviewCard.h"
 
 #include "analysis/ThumbnailService.h"
-#include "engine/OutputTemplate.h"
+#include "core/OutputTemplate.h"
 #include "ui/downloads/DownloadOptionPickers.h"
 #include "ui/downloads/RequestSummary.h"
 #include "ui/downloads/SubtitleLanguages.h"

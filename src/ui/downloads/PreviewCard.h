@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/MediaList.h"
-#include "analysis/MediaMetadata.h"
 #include "core/DownloadRequest.h"
+#include "core/MediaList.h"
+#include "core/MediaMetadata.h"
 
 #include "ui/widgets/CardFrame.h"
 

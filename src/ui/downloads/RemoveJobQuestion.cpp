@@ -1,8 +1,8 @@
 #include "ui/downloads/RemoveJobQuestion.h"
 
+#include "core/Formatters.h"
 #include "engine/DownloadCoordinator.h"
 #include "engine/DownloadQueue.h"
-#include "engine/Formatters.h"
 #include "engine/PartialFiles.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/MediaMetadata.h"
-#include "engine/DownloadOptions.h"
+#include "core/DownloadOptions.h"
+#include "core/MediaMetadata.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "ui/history/HistoryPresentation.h"
 
-#include "engine/DownloadErrorCategory.h"
-#include "engine/FailureSummary.h"
+#include "core/DownloadErrorCategory.h"
 #include "engine/JobRecord.h"
+#include "ytdlp/FailureSummary.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

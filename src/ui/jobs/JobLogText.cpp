@@ -1,7 +1,7 @@
 #include "ui/jobs/JobLogText.h"
 
-#include "engine/ReadableLogLine.h"
 #include "services/ClipboardService.h"
+#include "ytdlp/ReadableLogLine.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

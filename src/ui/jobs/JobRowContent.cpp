@@ -2,7 +2,7 @@
 
 #include "analysis/ThumbnailService.h"
 #include "engine/DownloadJob.h"
-#include "engine/FailureSummary.h"
+#include "ytdlp/FailureSummary.h"
 
 #include <QCoreApplication>
 

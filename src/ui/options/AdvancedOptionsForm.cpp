@@ -1,9 +1,9 @@
 #include "ui/options/AdvancedOptionsForm.h"
 
-#include "engine/ExtraArguments.h"
-#include "engine/OutputTemplate.h"
-#include "engine/ProxyAddress.h"
-#include "engine/ShellWords.h"
+#include "core/ExtraArguments.h"
+#include "core/OutputTemplate.h"
+#include "core/ProxyAddress.h"
+#include "core/ShellWords.h"
 #include "ui/options/CategoryPicker.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Foreground.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/MediaMetadata.h"
-#include "engine/AdvancedOptions.h"
+#include "core/AdvancedOptions.h"
+#include "core/MediaMetadata.h"
 
 #include <QSet>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SponsorBlock.h"
+#include "core/SponsorBlock.h"
 
 #include <QStringList>
 #include <QToolButton>

@@ -1,6 +1,6 @@
 #include "ui/settings/SettingsView.h"
 
-#include "engine/DownloadOptions.h"
+#include "core/DownloadOptions.h"
 #include "settings/AppLanguage.h"
 #include "settings/AppSettings.h"
 #include "ui/options/AdvancedOptionsForm.h"

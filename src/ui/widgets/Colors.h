@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SemanticColor.h"
+#include "core/SemanticColor.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DownloadStatus.h"
+#include "core/DownloadStatus.h"
 #include "engine/ProgressDisplay.h"
 
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "settings/AppSettings.h"
 #include "support/TestSupport.h"
 #include "ui/diagnostics/AboutView.h"
 #include "ui/diagnostics/DiagnosticsView.h"
-#include "updates/ToolUpdater.h"
 #include "ui/widgets/Colors.h"
+#include "updates/ToolUpdater.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "settings/AppConfiguration.h"
+#include "core/AppConfiguration.h"
 #include "settings/AppSettings.h"
 #include "support/LocalReleaseServer.h"
 #include "support/TestSupport.h"

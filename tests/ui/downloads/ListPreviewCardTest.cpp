@@ -1,5 +1,4 @@
-#include "engine/DownloadCommandBuilder.h"
-#include "engine/ListPlacement.h"
+#include "core/ListPlacement.h"
 #include "support/CountingYtDlp.h"
 #include "support/LocalMediaServer.h"
 #include "ui/UiTestApp.h"
@@ -10,6 +9,7 @@
 #include "ui/widgets/SegmentedPicker.h"
 #include "ui/widgets/ThumbnailLoader.h"
 #include "ui/widgets/WrappedLabel.h"
+#include "ytdlp/DownloadCommandBuilder.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

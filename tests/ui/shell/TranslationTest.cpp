@@ -1,5 +1,4 @@
 #include "engine/DownloadJob.h"
-#include "engine/FailureSummary.h"
 #include "settings/AppLanguage.h"
 #include "ui/UiTestApp.h"
 #include "ui/diagnostics/AboutView.h"
@@ -8,13 +7,14 @@
 #include "ui/downloads/PreviewCard.h"
 #include "ui/history/HistoryPresentation.h"
 #include "ui/history/HistoryView.h"
-#include "ui/jobs/JobRowContent.h"
-#include "ui/settings/SettingsView.h"
 #include "ui/jobs/JobListModel.h"
 #include "ui/jobs/JobListView.h"
+#include "ui/jobs/JobRowContent.h"
+#include "ui/settings/SettingsView.h"
 #include "ui/shell/LanguageSwitch.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/OpenFailureMessage.h"
+#include "ytdlp/FailureSummary.h"
 
 #include <QAbstractButton>
 #include <QApplication>

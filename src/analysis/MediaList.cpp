@@ -1,8 +1,0 @@
-#include "analysis/MediaList.h"
-
-#include "analysis/MediaMetadata.h"
-
-std::optional<QString> MediaListEntry::durationString() const
-{
-    return clockText(duration);
-}
