@@ -6,6 +6,7 @@
 // folder of its own, the notice already accepted, with an empty queue.
 //
 //   build/bench/bench_startup [rounds, default 7] [idle seconds before the memory is read, default 3]
+//                             [--before PATH]  (another build of tarvelle, started in the same rounds)
 
 #include "settings/AppSettings.h"
 
@@ -202,12 +203,18 @@ std::optional<Start> measure(PrivateDesktop &desktop, const QString &program, co
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
-    const int idleSeconds = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QString before;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--before")); at >= 0 && at + 1 < arguments.size()) {
+        before = arguments.at(at + 1);
+        arguments.remove(at, 2);
+    }
+    const int rounds = arguments.size() > 0 ? std::max(1, arguments.at(0).toInt()) : 7;
+    const int idleSeconds = arguments.size() > 1 ? std::max(0, arguments.at(1).toInt()) : 3;
     const QString benchFolder = QCoreApplication::applicationDirPath();
     const QString tarvelle = QDir(benchFolder).filePath(QStringLiteral("../bin/tarvelle"));
     const QString minimal = QDir(benchFolder).filePath(QStringLiteral("bench_minimal_window"));
-    for (const QString &program : {tarvelle, minimal}) {
+    for (const QString &program : {tarvelle, minimal, before.isEmpty() ? minimal : before}) {
         if (!QFileInfo(program).isExecutable()) {
             std::fprintf(stderr, "%s is not built\n", qPrintable(program));
             return 1;
@@ -240,14 +247,16 @@ int main(int argc, char **argv)
         QString path;
         QList<Start> starts;
     };
-    Program programs[2] = {{"tarvelle", tarvelle, {}}, {"minimal Qt window", minimal, {}}};
+    QList<Program> programs{{"tarvelle", tarvelle, {}}, {"minimal Qt window", minimal, {}}};
+    if (!before.isEmpty())
+        programs.append({"tarvelle (before)", before, {}});
     // A first start of each fills the page cache and the data folder; not counted.
     for (Program &program : programs)
         measure(desktop, program.path, environment, 0);
     for (int round = 0; round < rounds; ++round) {
         // Which goes first alternates, so neither always follows the other.
-        for (int i = 0; i < 2; ++i) {
-            Program &program = programs[(round + i) % 2];
+        for (int i = 0; i < programs.size(); ++i) {
+            Program &program = programs[(round + i) % programs.size()];
             const std::optional<Start> start = measure(desktop, program.path, environment, idleSeconds);
             if (!start)
                 return 1;
@@ -269,8 +278,13 @@ int main(int argc, char **argv)
         std::printf("%-20s %9.1f ms %9.1f ms %9.1f MB\n", program.name, medianOf(program, &Start::mappedMs),
                     medianOf(program, &Start::paintedMs), medianOf(program, &Start::idleMegabytes));
     }
-    std::printf("%-20s %9.2fx   %9.2fx   %9.2fx\n", "ratio", medianOf(programs[0], &Start::mappedMs) / medianOf(programs[1], &Start::mappedMs),
-                medianOf(programs[0], &Start::paintedMs) / medianOf(programs[1], &Start::paintedMs),
-                medianOf(programs[0], &Start::idleMegabytes) / medianOf(programs[1], &Start::idleMegabytes));
+    for (const Program &program : programs) {
+        if (&program == &programs[1])
+            continue;
+        std::printf("%-20s %9.2fx   %9.2fx   %9.2fx   to the minimal window\n", program.name,
+                    medianOf(program, &Start::mappedMs) / medianOf(programs[1], &Start::mappedMs),
+                    medianOf(program, &Start::paintedMs) / medianOf(programs[1], &Start::paintedMs),
+                    medianOf(program, &Start::idleMegabytes) / medianOf(programs[1], &Start::idleMegabytes));
+    }
     return 0;
 }
