@@ -35,6 +35,9 @@ struct Start
 {
     double mappedMs = 0;
     double paintedMs = 0;
+    // The GUI thread's time on a processor until then: what the start costs
+    // without the waits for a processor that a loaded machine adds.
+    double paintedCpuMs = 0;
     double idleMegabytes = 0;
 };
 
@@ -55,6 +58,15 @@ double residentMegabytes(qint64 pid)
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
+}
+
+// Milliseconds the main thread of `pid` has run on a processor.
+double mainThreadCpuMs(qint64 pid)
+{
+    QFile schedstat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return 0;
+    return schedstat.readAll().split(' ').first().toDouble() / 1e6;
 }
 
 // An X display of the benchmark's own and a session bus of its own.
@@ -183,6 +195,7 @@ std::optional<Start> measure(PrivateDesktop &desktop, const QString &program, co
         while (!desktop.hasPainted(*window) && clock.elapsed() < 20000)
             QThread::usleep(200);
         start.paintedMs = clock.nsecsElapsed() / 1e6;
+        start.paintedCpuMs = mainThreadCpuMs(process.processId());
         QThread::sleep(idleSeconds);
         start.idleMegabytes = residentMegabytes(process.processId());
     }
@@ -261,8 +274,9 @@ int main(int argc, char **argv)
             if (!start)
                 return 1;
             program.starts.append(*start);
-            std::printf("round %d  %-18s mapped %7.1f ms  painted %7.1f ms  idle %6.1f MB\n", round + 1, program.name,
-                        start->mappedMs, start->paintedMs, start->idleMegabytes);
+            std::printf("round %d  %-18s mapped %7.1f ms  painted %7.1f ms (GUI thread %6.1f ms)  idle %6.1f MB\n",
+                        round + 1, program.name, start->mappedMs, start->paintedMs, start->paintedCpuMs,
+                        start->idleMegabytes);
             std::fflush(stdout);
         }
     }
@@ -273,18 +287,19 @@ int main(int argc, char **argv)
             values.append(start.*field);
         return median(values);
     };
-    std::printf("\nmedian of %d rounds      mapped      painted    idle memory\n", rounds);
+    std::printf("\nmedian of %d rounds      mapped      painted   GUI thread to paint   idle memory\n", rounds);
     for (const Program &program : programs) {
-        std::printf("%-20s %9.1f ms %9.1f ms %9.1f MB\n", program.name, medianOf(program, &Start::mappedMs),
-                    medianOf(program, &Start::paintedMs), medianOf(program, &Start::idleMegabytes));
+        std::printf("%-20s %9.1f ms %9.1f ms %9.1f ms %14.1f MB\n", program.name, medianOf(program, &Start::mappedMs),
+                    medianOf(program, &Start::paintedMs), medianOf(program, &Start::paintedCpuMs),
+                    medianOf(program, &Start::idleMegabytes));
     }
     for (const Program &program : programs) {
         if (&program == &programs[1])
             continue;
-        std::printf("%-20s %9.2fx   %9.2fx   %9.2fx   to the minimal window\n", program.name,
-                    medianOf(program, &Start::mappedMs) / medianOf(programs[1], &Start::mappedMs),
-                    medianOf(program, &Start::paintedMs) / medianOf(programs[1], &Start::paintedMs),
-                    medianOf(program, &Start::idleMegabytes) / medianOf(programs[1], &Start::idleMegabytes));
+        const auto ratio = [&](double Start::*field) { return medianOf(program, field) / medianOf(programs[1], field); };
+        std::printf("%-20s %9.2fx   %9.2fx   %9.2fx %15.2fx   to the minimal window\n", program.name,
+                    ratio(&Start::mappedMs), ratio(&Start::paintedMs), ratio(&Start::paintedCpuMs),
+                    ratio(&Start::idleMegabytes));
     }
     return 0;
 }
