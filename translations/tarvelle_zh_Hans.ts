@@ -1097,6 +1097,16 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <source>No diagnostics yet</source>
         <translation>尚无诊断结果</translation>
     </message>
+    <message>
+        <location filename="../src/ui/diagnostics/DiagnosticsView.cpp" line="348"/>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnostics/DiagnosticsView.cpp" line="350"/>
+        <source>Checked at %1</source>
+        <translation>检查于 %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCommand</name>
@@ -2435,6 +2445,23 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
             <numerusform>有 %n 个已保存的下载无法读取，已被搁置。</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/ui/downloads/QueueNoticeBar.cpp" line="104"/>
+        <source>Clear Restored Downloads?</source>
+        <translation>清除恢复的下载？</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/downloads/QueueNoticeBar.cpp" line="105"/>
+        <source>Remove the %n download(s) restored from the last session?</source>
+        <translation>
+            <numerusform>要移除从上次会话恢复的 %n 个下载吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/QueueNoticeBar.cpp" line="109"/>
+        <source>Those still running stop. Downloads added since are kept.</source>
+        <translation>仍在进行的下载会停止。之后添加的下载会保留。</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseHost</name>
@@ -3093,6 +3120,11 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <location filename="../src/ui/diagnostics/ToolUpdatePanel.cpp" line="197"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnostics/ToolUpdatePanel.cpp" line="118"/>
+        <source>No update has replaced a tool yet, so there is nothing to roll back.</source>
+        <translation>尚无更新替换过任何工具，因此没有可回退的内容。</translation>
     </message>
 </context>
 <context>

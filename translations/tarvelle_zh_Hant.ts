@@ -1097,6 +1097,16 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <source>No diagnostics yet</source>
         <translation>尚無診斷結果</translation>
     </message>
+    <message>
+        <location filename="../src/ui/diagnostics/DiagnosticsView.cpp" line="348"/>
+        <source>Checking…</source>
+        <translation>正在檢查…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnostics/DiagnosticsView.cpp" line="350"/>
+        <source>Checked at %1</source>
+        <translation>檢查於 %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCommand</name>
@@ -2435,6 +2445,23 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
             <numerusform>有 %n 個已儲存的下載無法讀取，已被擱置。</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/ui/downloads/QueueNoticeBar.cpp" line="104"/>
+        <source>Clear Restored Downloads?</source>
+        <translation>清除恢復的下載？</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/downloads/QueueNoticeBar.cpp" line="105"/>
+        <source>Remove the %n download(s) restored from the last session?</source>
+        <translation>
+            <numerusform>要移除從上次工作階段恢復的 %n 個下載嗎？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/QueueNoticeBar.cpp" line="109"/>
+        <source>Those still running stop. Downloads added since are kept.</source>
+        <translation>仍在進行的下載會停止。之後加入的下載會保留。</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseHost</name>
@@ -3093,6 +3120,11 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <location filename="../src/ui/diagnostics/ToolUpdatePanel.cpp" line="197"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnostics/ToolUpdatePanel.cpp" line="118"/>
+        <source>No update has replaced a tool yet, so there is nothing to roll back.</source>
+        <translation>尚無更新取代過任何工具，因此沒有可回復的內容。</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@ void apply()
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvelle"));
     QApplication::setApplicationVersion(AppConfiguration::version());
     QApplication::setDesktopFileName(AppConfiguration::appId());
+}
+
+void applyIcon()
+{
     // The installed icon theme copy first; the embedded one when the tree was
     // not installed where the desktop looks for icons.
     QApplication::setWindowIcon(

@@ -18,6 +18,7 @@
 #include "settings/AppSettings.h"
 #include "settings/AppState.h"
 #include "tools/ToolResolver.h"
+#include "ui/shell/AfterFirstPaint.h"
 #include "ui/shell/Language.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ShutdownController.h"
@@ -30,6 +31,7 @@
 #include <QDBusConnection>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -82,7 +84,6 @@ int main(int argc, char **argv)
             folders << job->outputDirectory();
         leftovers.look(folders, coordinator.queue().jobs());
     });
-    NotificationService::shared().requestAuthorization();
 
     ShutdownController shutdown(coordinator);
     shutdown.keepQueueWith(&queuePersistence);
@@ -109,20 +110,26 @@ int main(int argc, char **argv)
     QObject::connect(&bus, &ApplicationBus::openRequested, &window, &MainWindow::openLinks);
     QObject::connect(&bus, &ApplicationBus::queueRequested, &window, &MainWindow::queueLinks);
     window.show();
-    // The first check of a user copy of yt-dlp or deno reads the whole file;
-    // done now, off the GUI thread, the first job's check costs a stat.
-    QThreadPool::globalInstance()->start([] { ToolResolver::resolve(); });
 
     // Later, in the background: whether a newer yt-dlp exists (when the
     // setting asks and a week has passed). It only tells; Diagnostics installs.
-    BackgroundUpdateCheck updateCheck(settings, ToolUpdater::currentSetup());
-    QObject::connect(&updateCheck, &BackgroundUpdateCheck::newerYtDlpFound, &application, [](const QString &version) {
-        NotificationService::shared().notify(
-            QCoreApplication::translate("BackgroundUpdateCheck", "A newer yt-dlp is available"),
-            QCoreApplication::translate("BackgroundUpdateCheck", "yt-dlp %1 can be installed from Diagnostics.")
-                .arg(version));
+    std::optional<BackgroundUpdateCheck> updateCheck;
+    // What the window's first picture does not need waits until it is on the screen.
+    AfterFirstPaint::run(&window, [&] {
+        DesktopIdentity::applyIcon();
+        NotificationService::shared().requestAuthorization();
+        // The first check of a user copy of yt-dlp or deno reads the whole
+        // file; done now, off the GUI thread, the first job's check costs a stat.
+        QThreadPool::globalInstance()->start([] { ToolResolver::resolve(); });
+        updateCheck.emplace(settings, ToolUpdater::currentSetup());
+        QObject::connect(&*updateCheck, &BackgroundUpdateCheck::newerYtDlpFound, &application, [](const QString &version) {
+            NotificationService::shared().notify(
+                QCoreApplication::translate("BackgroundUpdateCheck", "A newer yt-dlp is available"),
+                QCoreApplication::translate("BackgroundUpdateCheck", "yt-dlp %1 can be installed from Diagnostics.")
+                    .arg(version));
+        });
+        updateCheck->start();
     });
-    updateCheck.start();
     window.openLinks(links);
     return QApplication::exec();
 }

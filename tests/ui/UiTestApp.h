@@ -9,6 +9,7 @@
 #include "settings/AppSettings.h"
 #include "settings/AppState.h"
 #include "support/TestSupport.h"
+#include "ui/shell/LanguageSwitch.h"
 #include "ui/shell/ShutdownController.h"
 #include "ui/widgets/ContrastStyle.h"
 #include "ui/widgets/ThumbnailLoader.h"
@@ -37,6 +38,8 @@ public:
         m_outputDir = m_dir.filePath(QStringLiteral("out"));
         QDir().mkpath(m_outputDir);
         relaunch();
+        // The interface language as main() installs it, English plural forms included.
+        LanguageSwitch::apply(settings->selectedAppLanguage());
     }
 
     static QString shippedResources() { return QFileInfo(TestSupport::buildToolsDirectory()).absolutePath(); }

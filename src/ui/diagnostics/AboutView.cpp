@@ -38,7 +38,7 @@ AboutView::AboutView(Opener openDocument, QWidget *parent)
     setObjectName(QStringLiteral("aboutView"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    setFixedSize(480, 380);
+    setFixedSize(kWidth, kLeastHeight);
 
     m_name->setObjectName(QStringLiteral("aboutName"));
     m_name->setFont(Fonts::title());
@@ -102,6 +102,15 @@ void AboutView::setReport(const std::optional<EngineDiagnosticsReport> &report)
 {
     m_report = report;
     buildTools();
+    fitHeight();
+}
+
+void AboutView::fitHeight()
+{
+    // The tool lines wrap at the fixed width; the dialog is as tall as they need.
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth)
+                                                     : layout()->totalMinimumSize().height();
+    setFixedSize(kWidth, qMax(kLeastHeight, needed));
 }
 
 void AboutView::buildTools()
@@ -140,7 +149,11 @@ void AboutView::buildTools()
         line->addWidget(name);
         line->addStretch();
         line->addWidget(version);
+        m_toolsLayout->addLayout(line);
         if (tool.exists) {
+            // On a line of its own beneath the name, wrapping beside its
+            // button: next to the version it was cut off.
+            auto *factsLine = new QHBoxLayout;
             QString facts = ToolFreshness::sourceText(tool.source);
             const auto age = ToolFreshness::ageText(tool, QDate::currentDate());
             if (age)
@@ -148,18 +161,19 @@ void AboutView::buildTools()
             auto *about = new QLabel(facts, this);
             about->setObjectName(QStringLiteral("aboutToolFacts"));
             about->setTextFormat(Qt::PlainText);
+            about->setWordWrap(true);
             setForeground(about, age ? age->foreground : SemanticColor::secondary);
-            line->addWidget(about);
+            factsLine->addWidget(about, 1);
             if (age && age->outdated) {
                 auto *update = new QPushButton(tr("Update"), this);
                 update->setObjectName(QStringLiteral("aboutToolUpdateButton"));
                 update->setAccessibleName(tr("Update %1").arg(tool.name));
                 update->setAutoDefault(false);
                 connect(update, &QPushButton::clicked, this, [this, toolName = tool.name] { emit updateRequested(toolName); });
-                line->addWidget(update);
+                factsLine->addWidget(update, 0, Qt::AlignTop);
             }
+            m_toolsLayout->addLayout(factsLine);
         }
-        m_toolsLayout->addLayout(line);
     }
 }
 
@@ -174,6 +188,7 @@ void AboutView::retranslate()
     m_lawfulUse->setText(tr("This application does not bypass DRM. Download only media you own, are authorized to use, "
                             "or are legally permitted to save."));
     buildTools();
+    fitHeight();
 }
 
 void AboutView::changeEvent(QEvent *event)

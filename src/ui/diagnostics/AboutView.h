@@ -43,6 +43,10 @@ protected:
 private:
     void retranslate();
     void buildTools();
+    void fitHeight();
+
+    static constexpr int kWidth = 480;
+    static constexpr int kLeastHeight = 380;
     void open(const QString &name);
 
     Opener m_openDocument;

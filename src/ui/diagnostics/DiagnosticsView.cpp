@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -71,7 +72,7 @@ DiagnosticsResult gather(const std::optional<QString> &resources)
 DiagnosticsView::DiagnosticsView(AppSettings &settings, ToolUpdater &updater, QWidget *parent)
     : QWidget(parent),
       m_openDocument([](const QString &path, OpenDone done) { FileService::shared().openFile(path, std::move(done)); }),
-      m_title(new QLabel(this)), m_subtitle(new QLabel(this)), m_aboutButton(new QPushButton(this)),
+      m_title(new QLabel(this)), m_subtitle(new QLabel(this)), m_checkedAt(new QLabel(this)), m_aboutButton(new QPushButton(this)),
       m_refresh(new QPushButton(this)), m_copy(new QPushButton(this)), m_body(new QStackedWidget(this)),
       m_runningPage(new QWidget(m_body)), m_runningLabel(new QLabel(m_runningPage)),
       m_empty(new EmptyStatePanel(QStringLiteral("stethoscope"), m_body)), m_reportPage(new QWidget),
@@ -85,6 +86,11 @@ DiagnosticsView::DiagnosticsView(AppSettings &settings, ToolUpdater &updater, QW
     // Beside three buttons at the smallest window it takes two lines.
     m_subtitle->setWordWrap(true);
     setForeground(m_subtitle, SemanticColor::secondary);
+    m_checkedAt->setObjectName(QStringLiteral("diagnosticsCheckedAt"));
+    m_checkedAt->setFont(Fonts::caption());
+    m_checkedAt->setTextFormat(Qt::PlainText);
+    setForeground(m_checkedAt, SemanticColor::secondary);
+    m_checkedAt->hide();
     m_aboutButton->setObjectName(QStringLiteral("diagnosticsAboutButton"));
     m_refresh->setObjectName(QStringLiteral("diagnosticsRefreshButton"));
     m_copy->setObjectName(QStringLiteral("diagnosticsCopyButton"));
@@ -95,6 +101,7 @@ DiagnosticsView::DiagnosticsView(AppSettings &settings, ToolUpdater &updater, QW
     titles->setSpacing(2);
     titles->addWidget(m_title);
     titles->addWidget(m_subtitle);
+    titles->addWidget(m_checkedAt);
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
     header->addLayout(titles, 1);
@@ -177,6 +184,7 @@ void DiagnosticsView::run()
 {
     m_running = true;
     m_refresh->setEnabled(false);
+    showCheckedAt();
     m_body->setCurrentWidget(m_runningPage);
     m_watcher.setFuture(runInBackground([resources = AppConfiguration::resourcesDirectory()] { return gather(resources); }));
 }
@@ -190,6 +198,8 @@ void DiagnosticsView::finished()
     }
     m_result = m_watcher.result();
     m_running = false;
+    m_finishedAt = QTime::currentTime();
+    showCheckedAt();
     m_refresh->setEnabled(true);
     m_copy->setEnabled(true);
     buildReport();
@@ -328,7 +338,18 @@ void DiagnosticsView::retranslate()
     m_copy->setEnabled(m_result.has_value());
     m_runningLabel->setText(tr("Running diagnostics…"));
     m_empty->setTexts(tr("No diagnostics yet"));
+    showCheckedAt();
     buildReport();
+}
+
+void DiagnosticsView::showCheckedAt()
+{
+    if (m_running) {
+        m_checkedAt->setText(tr("Checking…"));
+    } else if (m_finishedAt.isValid()) {
+        m_checkedAt->setText(tr("Checked at %1").arg(QLocale().toString(m_finishedAt, QStringLiteral("HH:mm:ss"))));
+    }
+    m_checkedAt->setVisible(m_running || m_finishedAt.isValid());
 }
 
 void DiagnosticsView::changeEvent(QEvent *event)

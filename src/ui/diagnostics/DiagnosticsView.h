@@ -5,6 +5,7 @@
 
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QTime>
 #include <QWidget>
 
 #include <functional>
@@ -70,6 +71,7 @@ protected:
 private:
     void finished();
     void retranslate();
+    void showCheckedAt();
     void buildReport();
     void showAbout();
 
@@ -82,6 +84,9 @@ private:
 
     QLabel *m_title;
     QLabel *m_subtitle;
+    // When the last run finished, so a run that takes no time is still seen.
+    QLabel *m_checkedAt;
+    QTime m_finishedAt;
     QPushButton *m_aboutButton;
     QPushButton *m_refresh;
     QPushButton *m_copy;

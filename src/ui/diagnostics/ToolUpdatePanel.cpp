@@ -1,11 +1,13 @@
 #include "ui/diagnostics/ToolUpdatePanel.h"
 
 #include "settings/AppSettings.h"
+#include "tools/UserToolFolder.h"
 #include "ui/widgets/Background.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Foreground.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -87,6 +89,10 @@ ToolUpdatePanel::ToolUpdatePanel(AppSettings &settings, ToolUpdater &updater, QS
     connect(&m_updater, &ToolUpdater::downloadProgress, this, &ToolUpdatePanel::showProgress);
     connect(&m_updater, &ToolUpdater::finished, this, &ToolUpdatePanel::updateEnded);
     connect(&m_rollback, &QFutureWatcherBase::finished, this, &ToolUpdatePanel::rollbackEnded);
+    connect(&m_earlierState, &QFutureWatcherBase::finished, this, [this] {
+        m_canRollBack = m_earlierState.result();
+        updateRollbackButton();
+    });
 
     retranslate();
     showBusy(m_updater.isRunning());
@@ -95,6 +101,23 @@ ToolUpdatePanel::ToolUpdatePanel(AppSettings &settings, ToolUpdater &updater, QS
         m_progress->setRange(0, 0);
         showProgress(m_updater.lastProgress().first, m_updater.lastProgress().second);
     }
+    lookForEarlierState();
+}
+
+void ToolUpdatePanel::lookForEarlierState()
+{
+    m_earlierState.setFuture(runInBackground([folder = m_userToolsDirectory] {
+        return QFileInfo::exists(UserToolFolder::previousManifestPath(folder));
+    }));
+}
+
+void ToolUpdatePanel::updateRollbackButton()
+{
+    m_rollbackButton->setEnabled(m_canRollBack && !isBusy());
+    const QString reason = m_canRollBack || isBusy() ? QString()
+                                                     : tr("No update has replaced a tool yet, so there is nothing to roll back.");
+    m_rollbackButton->setToolTip(reason);
+    m_rollbackButton->setAccessibleDescription(reason);
 }
 
 void ToolUpdatePanel::showProgress(qint64 received, qint64 total)
@@ -144,8 +167,10 @@ void ToolUpdatePanel::updateEnded(const ToolUpdateResult &result)
         m_settings.recordToolUpdateCheck(QDateTime::currentDateTimeUtc(), std::nullopt);
         showNotice();
     }
-    if (result.kind == ToolUpdateResult::Kind::installed)
+    if (result.kind == ToolUpdateResult::Kind::installed) {
+        lookForEarlierState();
         emit toolsChanged();
+    }
 }
 
 void ToolUpdatePanel::rollbackEnded()
@@ -163,6 +188,7 @@ void ToolUpdatePanel::rollbackEnded()
         changes << tr("%1 is back to %2.").arg(change.tool, change.to ? *change.to : tr("the shipped tool"));
     m_message->setText(changes.isEmpty() ? tr("The tools in use are the same as before.") : changes.join(QLatin1Char(' ')));
     setForeground(m_message, SemanticColor::green);
+    lookForEarlierState();
     emit toolsChanged();
 }
 
@@ -170,7 +196,7 @@ void ToolUpdatePanel::showBusy(bool busy)
 {
     m_updateYtDlp->setEnabled(!busy);
     m_updateDeno->setEnabled(!busy);
-    m_rollbackButton->setEnabled(!busy);
+    updateRollbackButton();
     m_cancel->setVisible(busy);
     m_progress->setVisible(busy);
     m_step->setVisible(busy);
@@ -194,6 +220,7 @@ void ToolUpdatePanel::retranslate()
     m_updateYtDlp->setText(tr("Update yt-dlp"));
     m_updateDeno->setText(tr("Update deno"));
     m_rollbackButton->setText(tr("Roll Back Last Update"));
+    updateRollbackButton();
     m_cancel->setText(tr("Cancel"));
     showNotice();
 }

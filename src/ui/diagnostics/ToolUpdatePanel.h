@@ -41,6 +41,9 @@ private:
     void updateEnded(const ToolUpdateResult &result);
     void rollbackEnded();
     void showBusy(bool busy);
+    // Whether an earlier state of the tool folder exists is read off the GUI thread.
+    void lookForEarlierState();
+    void updateRollbackButton();
     void showNotice();
     void retranslate();
 
@@ -50,6 +53,8 @@ private:
     ToolUpdater &m_updater;
     const QString m_userToolsDirectory;
     QFutureWatcher<ToolInstaller::RollbackResult> m_rollback;
+    QFutureWatcher<bool> m_earlierState;
+    bool m_canRollBack = false;
     // Until its result has been shown, not just computed.
     bool m_rollingBack = false;
     QLabel *m_notice;

@@ -208,6 +208,7 @@ void ListPreviewCard::showRangeError(const QString &sentence)
 {
     m_rangeError->setText(sentence);
     m_rangeError->setVisible(!sentence.isEmpty());
+    updateDownloadEnabled();
 }
 
 void ListPreviewCard::choicesEdited()
@@ -222,5 +223,12 @@ void ListPreviewCard::checkedCountChanged(int count)
 {
     m_download->setText(tr("Download %n selected", nullptr, count));
     m_download->setAccessibleName(m_download->text());
-    m_download->setEnabled(count > 0);
+    updateDownloadEnabled();
+}
+
+void ListPreviewCard::updateDownloadEnabled()
+{
+    // A range with a mistake is not what the checks show: nothing is queued
+    // until it is put right or cleared.
+    m_download->setEnabled(m_model->checkedCount() > 0 && m_rangeError->text().isEmpty());
 }

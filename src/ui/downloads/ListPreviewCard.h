@@ -43,6 +43,7 @@ private:
     void showRangeError(const QString &sentence);
     void choicesEdited();
     void checkedCountChanged(int count);
+    void updateDownloadEnabled();
 
     const MediaList m_list;
     DownloadRequest m_choices;

@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -69,7 +70,7 @@ QueueNoticeBar::QueueNoticeBar(QueuePersistence &persistence, DownloadCoordinato
     setForeground(m_notKeptText, SemanticColor::orange);
     layout->addWidget(m_notKeptText);
 
-    connect(m_clearButton, &QPushButton::clicked, this, &QueueNoticeBar::clearRestored);
+    connect(m_clearButton, &QPushButton::clicked, this, &QueueNoticeBar::askToClear);
     connect(dismissButton, &QPushButton::clicked, this, &QueueNoticeBar::dismiss);
     connect(&persistence, &QueuePersistence::restored, this, &QueueNoticeBar::refresh);
     connect(&persistence, &QueuePersistence::keepingChanged, this, &QueueNoticeBar::refresh);
@@ -95,6 +96,28 @@ void QueueNoticeBar::refresh()
     m_notKeptText->setText(notKept);
     m_notKeptText->setVisible(!notKept.isEmpty());
     setVisible(tellRestore || !notKept.isEmpty());
+}
+
+void QueueNoticeBar::askToClear()
+{
+    const int count = int(m_persistence.restoredJobsInQueue().size());
+    auto *question = new QMessageBox(QMessageBox::Question, tr("Clear Restored Downloads?"),
+                                     tr("Remove the %n download(s) restored from the last session?", nullptr, count),
+                                     QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("clearRestoredQuestion"));
+    question->setTextFormat(Qt::PlainText);
+    question->setInformativeText(tr("Those still running stop. Downloads added since are kept."));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *clear = question->addButton(tr("Clear Them"), QMessageBox::DestructiveRole);
+    clear->setObjectName(QStringLiteral("confirmClearRestoredButton"));
+    QPushButton *cancel = question->addButton(QMessageBox::Cancel);
+    cancel->setObjectName(QStringLiteral("cancelClearRestoredButton"));
+    question->setDefaultButton(cancel);
+    connect(question, &QMessageBox::buttonClicked, this, [this, clear](QAbstractButton *button) {
+        if (button == clear)
+            clearRestored();
+    });
+    question->open();
 }
 
 void QueueNoticeBar::clearRestored()

@@ -9,7 +9,7 @@ class QueuePersistence;
 
 // Above the job list: how many downloads came back from the last session
 // (and how many saved ones could not be read and were set aside), with one
-// action to clear them and one to dismiss the note; and, for as long as it is
+// action to clear them (after asking) and one to dismiss the note; and, for as long as it is
 // so, that the queue will not be kept after Tarvelle quits. Hidden when there
 // is nothing to say.
 class QueueNoticeBar : public QFrame
@@ -21,6 +21,8 @@ public:
 
 private:
     void refresh();
+    // Clearing takes out (and stops) every restored download: asked first.
+    void askToClear();
     void clearRestored();
     void dismiss();
 

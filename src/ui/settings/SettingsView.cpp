@@ -9,6 +9,7 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Foreground.h"
 #include "ui/widgets/Symbols.h"
+#include "ui/widgets/WheelGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -305,6 +306,8 @@ SettingsView::SettingsView(AppState &state, QWidget *parent)
 
     retranslate();
     load();
+    // Scrolling the page must not change (and store) what passes under the pointer.
+    WheelGuard::protect(content);
 }
 
 SettingsView::~SettingsView()

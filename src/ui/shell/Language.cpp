@@ -25,17 +25,21 @@ int install(QCoreApplication &application, const QLocale &locale)
 {
     QLocale::setDefault(locale);
     int installed = 0;
-    const auto load = [&](const QString &name, const QString &directory) {
+    const auto load = [&](const QLocale &language, const QString &name, const QString &directory) {
         auto *translator = new QTranslator(&application);
-        if (translator->load(locale, name, QStringLiteral("_"), directory)
+        if (translator->load(language, name, QStringLiteral("_"), directory)
             && QCoreApplication::installTranslator(translator)) {
             ++installed;
         } else {
             delete translator;
         }
     };
-    load(QStringLiteral("tarvelle"), QStringLiteral(":/i18n"));
-    load(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The English texts' plural forms ("1 item", "3 items") beneath every
+    // language: the translator installed last is asked first.
+    if (locale.language() != QLocale::English)
+        load(QLocale(QLocale::English), QStringLiteral("tarvelle"), QStringLiteral(":/i18n"));
+    load(locale, QStringLiteral("tarvelle"), QStringLiteral(":/i18n"));
+    load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return installed;
 }
 

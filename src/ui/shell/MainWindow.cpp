@@ -10,6 +10,7 @@
 #include "ui/shell/LegalGateView.h"
 #include "ui/shell/MainView.h"
 #include "ui/shell/ShutdownController.h"
+#include "ui/shell/WindowPlacement.h"
 #include "ui/widgets/Symbols.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 
 MainWindow::MainWindow(AppState &state, ShutdownController &shutdown, ThumbnailLoader &thumbnails, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_shutdown(shutdown), m_thumbnails(thumbnails)
@@ -167,10 +169,23 @@ void MainWindow::showContent()
     setMinimumSize(kMainMinimumSize.width(), kMainMinimumSize.height() + menuHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!restoreGeometry(m_state.settings().windowGeometry()))
-        resize(qMax(width(), kMainDefaultSize.width()), qMax(height(), kMainDefaultSize.height()));
+        placeOnScreen();
     // Links that arrived while the notice showed.
     while (!m_pending.isEmpty())
         deliver(m_pending.takeFirst());
+}
+
+void MainWindow::placeOnScreen()
+{
+    // After the notice, the window would otherwise grow from the notice's
+    // corner, off the screen's edge.
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins();
+    setGeometry(WindowPlacement::centred(kMainDefaultSize, minimumSize(),
+                                         frame, screen()->availableGeometry()));
 }
 
 void MainWindow::retranslate()

@@ -58,6 +58,7 @@ private:
     };
 
     void showContent();
+    void placeOnScreen();
     void retranslate();
     void deliver(const PendingLinks &pending);
     DownloadsView *showDownloads();

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -113,10 +114,20 @@ TEST_F(DiagnosticsViewTest, ShowingRunsAtOnceAndCopyWaitsForTheReport)
     EXPECT_TRUE(find<QPushButton>("diagnosticsRefreshButton")->isEnabled());
     EXPECT_TRUE(find<QPushButton>("diagnosticsCopyButton")->isEnabled());
 
+    // A run over in an instant still shows that it ran, and when.
+    const QTime before = QTime::currentTime().addMSecs(-QTime::currentTime().msec());
     find<QPushButton>("diagnosticsRefreshButton")->click();
     EXPECT_EQ(view->state(), DiagnosticsView::State::running);
     EXPECT_FALSE(find<QPushButton>("diagnosticsRefreshButton")->isEnabled());
+    EXPECT_EQ(labelText("diagnosticsCheckedAt"), QStringLiteral("Checking…"));
     EXPECT_TRUE(waitForReport());
+    const QTime after = QTime::currentTime();
+    ASSERT_NE(find("diagnosticsCheckedAt"), nullptr);
+    EXPECT_TRUE(find("diagnosticsCheckedAt")->isVisible());
+    const QString checked = labelText("diagnosticsCheckedAt");
+    ASSERT_TRUE(checked.startsWith(QStringLiteral("Checked at "))) << checked.toStdString();
+    const QTime shown = QTime::fromString(checked.mid(11), QStringLiteral("HH:mm:ss"));
+    EXPECT_TRUE(shown.isValid() && shown >= before && shown <= after) << checked.toStdString();
 }
 
 TEST_F(DiagnosticsViewTest, NotShownMeansNoRunAndTheEmptyPanel)
@@ -125,6 +136,8 @@ TEST_F(DiagnosticsViewTest, NotShownMeansNoRunAndTheEmptyPanel)
     EXPECT_EQ(view->state(), DiagnosticsView::State::empty);
     EXPECT_EQ(view->findChild<QStackedWidget *>()->currentWidget(), find("diagnosticsEmptyState"));
     EXPECT_EQ(labelText("emptyStateTitle"), QStringLiteral("No diagnostics yet"));
+    ASSERT_NE(find("diagnosticsCheckedAt"), nullptr);
+    EXPECT_FALSE(find("diagnosticsCheckedAt")->isVisibleTo(view.get())) << "nothing checked yet";
 }
 
 TEST_F(DiagnosticsViewTest, AMissingToolShowsRedStateHintAndItsRow)

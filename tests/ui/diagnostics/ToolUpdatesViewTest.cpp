@@ -11,6 +11,7 @@
 #include "ui/widgets/Colors.h"
 #include "updates/ReleaseHost.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -109,6 +110,13 @@ TEST_F(ToolUpdatesViewTest, AnOutdatedYtDlpIsUpdatedFromItsRowWithProgressAndSho
     EXPECT_EQ(ytDlpRow()->findChild<QLabel *>("toolAge")->palette().color(QPalette::WindowText),
               Colors::semantic(SemanticColor::orange, view->palette()));
     EXPECT_FALSE(find("toolUpdateProgress")->isVisible());
+    // Nothing was updated yet: nothing to roll back, and the button says why.
+    auto *rollback = find<QPushButton>("toolRollbackButton");
+    const auto saysNothingToRollBack = [&] {
+        return !rollback->isEnabled() && rollback->toolTip().contains("nothing to roll back")
+            && rollback->accessibleDescription() == rollback->toolTip();
+    };
+    EXPECT_TRUE(waitUntil(saysNothingToRollBack)) << rollback->toolTip().toStdString();
 
     ytDlpRow()->findChild<QPushButton *>("toolUpdateButton")->click();
     EXPECT_TRUE(view->updates()->isBusy());
@@ -125,9 +133,12 @@ TEST_F(ToolUpdatesViewTest, AnOutdatedYtDlpIsUpdatedFromItsRowWithProgressAndSho
     EXPECT_EQ(rowText("toolVersion"), "Version 2026.09.01");
     EXPECT_EQ(rowText("toolManifestCheck"), "Verified");
 
-    find<QPushButton>("toolRollbackButton")->click();
+    ASSERT_TRUE(waitUntil([&] { return rollback->isEnabled(); })) << "the update can be rolled back";
+    EXPECT_TRUE(rollback->toolTip().isEmpty());
+    rollback->click();
     ASSERT_TRUE(waitUntil([&] { return !view->updates()->isBusy(); }));
     EXPECT_EQ(find<QLabel>("toolUpdateMessage")->text(), "yt-dlp is back to the shipped tool.");
+    EXPECT_TRUE(waitUntil(saysNothingToRollBack)) << "only the last update is rolled back";
     EXPECT_TRUE(waitUntil([&] { return view->state() == DiagnosticsView::State::report && rowText("toolSource") == "Shipped"; }));
 }
 
@@ -190,6 +201,19 @@ TEST_F(ToolUpdatesViewTest, APassedOverCopyAndTheBackgroundFindingAreShown)
     EXPECT_TRUE(facts.first()->text().startsWith("Shipped · ")) << facts.first()->text().toStdString();
     auto *update = about->findChild<QPushButton *>("aboutToolUpdateButton");
     ASSERT_NE(update, nullptr) << "an outdated yt-dlp has its update action beside it";
+    // At its smallest, every tool's facts are shown in full and clear of the button.
+    about->resize(about->minimumSize());
+    QCoreApplication::processEvents();
+    const QRect buttonArea(update->mapTo(about, QPoint()), update->size());
+    for (const QLabel *label : facts) {
+        const QRect area(label->mapTo(about, QPoint()), label->size());
+        EXPECT_FALSE(area.intersects(buttonArea)) << label->text().toStdString();
+        EXPECT_TRUE(about->rect().contains(area)) << label->text().toStdString();
+        const bool shownInFull = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                                   : label->width() >= label->sizeHint().width();
+        EXPECT_TRUE(shownInFull) << label->text().toStdString() << " " << label->width() << "x" << label->height()
+                                 << " needs " << label->heightForWidth(label->width()) << " / " << label->sizeHint().width();
+    }
     update->click();
     EXPECT_TRUE(view->updates()->isBusy());
     about->close();

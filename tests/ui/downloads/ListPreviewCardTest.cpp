@@ -169,6 +169,39 @@ TEST(ListPreviewCard, ShowsTheTitleAsTypedAndNoSingleVideoForALinkToTheList)
     EXPECT_EQ(card.findChild<QPushButton *>(QStringLiteral("listOnlyThisVideo")), nullptr);
 }
 
+// While the range field holds a mistake, the card queues nothing: the
+// checks it shows are not what the field says.
+TEST(ListPreviewCard, ARangeWithAMistakeLeavesNothingToDownloadUntilPutRight)
+{
+    ThumbnailLoader thumbnails;
+    MediaList list;
+    list.title = QStringLiteral("Five");
+    list.entries = entries(5);
+    ListPreviewCard card(list, DownloadChoices(), thumbnails);
+    card.show();
+    auto *range = card.findChild<QLineEdit *>(QStringLiteral("listRange"));
+    auto *error = card.findChild<QLabel *>(QStringLiteral("listRangeError"));
+    auto *download = card.findChild<QPushButton *>(QStringLiteral("listDownloadSelected"));
+    struct Case
+    {
+        const char *typed;
+        bool mistake;
+    };
+    for (const Case &c : {Case{"2-9x", true}, Case{"2-3", false}, Case{"", false}, Case{"9", true},
+                          Case{"1, 4", false}}) {
+        range->selectAll();
+        QTest::keyClick(range, Qt::Key_Delete);
+        QTest::keyClicks(range, QString::fromUtf8(c.typed));
+        EXPECT_EQ(error->isVisible(), c.mistake) << c.typed;
+        EXPECT_EQ(download->isEnabled(), !c.mistake) << c.typed;
+    }
+    card.findChild<QPushButton *>(QStringLiteral("listSelectNone"))->click();
+    EXPECT_FALSE(download->isEnabled()) << "nothing checked";
+    QTest::keyClicks(range, QStringLiteral("3x"));
+    card.findChild<QPushButton *>(QStringLiteral("listSelectAll"))->click();
+    EXPECT_TRUE(download->isEnabled()) << "Select All clears the mistake";
+}
+
 // Of a thousand entries, only the rows in sight ask for their thumbnails;
 // scrolling to the end asks for the last ones.
 TEST(ListPreviewCard, OnlyRowsInSightLoadTheirThumbnails)
@@ -299,7 +332,7 @@ TEST(ListPreviewCardWindow, AFeedsChosenEntriesAreQueuedInListOrder)
             EXPECT_EQ(error->text(), c.error) << c.name;
         }
         EXPECT_EQ(download->text(), QStringLiteral("Download %1 selected").arg(c.checked.size())) << c.name;
-        EXPECT_EQ(download->isEnabled(), !c.checked.isEmpty()) << c.name;
+        EXPECT_EQ(download->isEnabled(), !c.checked.isEmpty() && c.error.isEmpty()) << c.name;
     }
 
     window.find<SegmentedPicker>("mediaTypePicker")->setCurrentIndex(MediaKinds::all().indexOf(MediaKind::audio));

@@ -74,7 +74,7 @@ TEST_F(QueueNoticeTest, SaysHowManyCameBackUntilDismissed)
     relaunch();
     showScreen();
     ASSERT_TRUE(shown("queueNoticeBar"));
-    EXPECT_EQ(find<QLabel>("queueRestoredNotice")->text(), "Restored 3 download(s) from the last session.");
+    EXPECT_EQ(find<QLabel>("queueRestoredNotice")->text(), "Restored 3 downloads from the last session.");
     EXPECT_TRUE(shown("clearRestoredButton"));
     EXPECT_FALSE(shown("queueNotKeptNotice"));
 
@@ -96,7 +96,26 @@ TEST_F(QueueNoticeTest, ClearThemTakesOutEveryRestoredJobAndNothingElse)
     app.coordinator->addURLs(QStringLiteral("https://a.example/new"));
     showScreen();
 
-    find<QPushButton>("clearRestoredButton")->click();
+    // Asked first; cancelling keeps every job.
+    const auto askToClear = [&] {
+        find<QPushButton>("clearRestoredButton")->click();
+        auto *question = view->findChild<QMessageBox *>(QStringLiteral("clearRestoredQuestion"));
+        EXPECT_NE(question, nullptr) << "Clear Them asks first";
+        return question;
+    };
+    QMessageBox *question = askToClear();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(jobs().size(), 3) << "nothing goes before the answer";
+    EXPECT_EQ(question->text(), "Remove the 2 downloads restored from the last session?");
+    EXPECT_EQ(question->defaultButton(), question->findChild<QPushButton *>(QStringLiteral("cancelClearRestoredButton")));
+    question->findChild<QPushButton *>(QStringLiteral("cancelClearRestoredButton"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(jobs().size(), 3);
+    EXPECT_TRUE(shown("queueNoticeBar"));
+
+    question = askToClear();
+    ASSERT_NE(question, nullptr);
+    question->findChild<QPushButton *>(QStringLiteral("confirmClearRestoredButton"))->click();
     // A restored job that started leaves once its process is gone.
     ASSERT_TRUE(TestSupport::waitUntil([&] { return jobs().size() == 1; }));
     EXPECT_EQ(jobs().first()->url(), "https://a.example/new");
@@ -123,7 +142,7 @@ TEST_F(QueueNoticeTest, TellsOfRowsSetAside)
     ASSERT_TRUE(app.waitRestored());
     showScreen();
     EXPECT_EQ(find<QLabel>("queueRestoredNotice")->text(),
-              "Restored 1 download(s) from the last session. 1 saved download(s) could not be read and were set aside.");
+              "Restored 1 download from the last session. 1 saved download could not be read and was set aside.");
 }
 
 TEST_F(QueueNoticeTest, SaysWhenTheQueueWillNotBeKept)
@@ -210,7 +229,7 @@ TEST_F(RemovePartialFilesTest, DeletesThePartialFilesWhenAskedToAndNothingElse)
 {
     QMessageBox *question = pressRemove();
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->text(), "This download left 2 partial file(s) (14.0 B) in " + out.path() + ".");
+    EXPECT_EQ(question->text(), "This download left 2 partial files (14.0 B) in " + out.path() + ".");
     EXPECT_EQ(question->defaultButton(), question->findChild<QPushButton *>(QStringLiteral("removeKeepFilesButton")));
     question->findChild<QPushButton *>(QStringLiteral("removeDeleteFilesButton"))->click();
     EXPECT_TRUE(jobs().isEmpty());

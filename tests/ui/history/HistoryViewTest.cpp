@@ -157,7 +157,7 @@ TEST_P(HistoryFilterTest, ShowsTheRecordsOfTheOutcomeAndCountsThoseShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HistoryFilterTest,
-    ::testing::Values(FilterCase{"All", 0, {"stopped", "broken", "done"}, "3 item(s)"},
+    ::testing::Values(FilterCase{"All", 0, {"stopped", "broken", "done"}, "3 items"},
                       FilterCase{"Success", 1, {"done"}, "1 of 3"}, FilterCase{"Failed", 2, {"broken"}, "1 of 3"}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -191,7 +191,7 @@ TEST_P(HistorySearchTest, FindsTitleOrLinkIgnoringCase)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HistorySearchTest,
-    ::testing::Values(SearchCase{"Empty", "", {"birds", "dogs", "Cat Video"}, "3 item(s)"},
+    ::testing::Values(SearchCase{"Empty", "", {"birds", "dogs", "Cat Video"}, "3 items"},
                       SearchCase{"CapitalsFindLowerCaseLink", "VIDEOS.EXAMPLE", {"birds", "Cat Video"}, "2 of 3"},
                       SearchCase{"TitleIgnoringCase", "cAT", {"Cat Video"}, "1 of 3"},
                       SearchCase{"LinkOnly", "clips", {"dogs"}, "1 of 3"},
@@ -290,7 +290,7 @@ TEST_F(HistoryViewTest, RemoveTakesTheRecordAwayForGood)
     open();
     row("drop")->findChild<QPushButton *>("historyRemoveButton")->click();
     EXPECT_EQ(shownTitles(), QStringList{"keep"});
-    EXPECT_EQ(find<QLabel>("historyItemCount")->text(), QStringLiteral("1 item(s)"));
+    EXPECT_EQ(find<QLabel>("historyItemCount")->text(), QStringLiteral("1 item"));
     app.relaunch();
     open();
     EXPECT_EQ(shownTitles(), QStringList{"keep"});

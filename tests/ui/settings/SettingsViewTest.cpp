@@ -12,10 +12,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -436,6 +441,75 @@ TEST_F(SettingsViewTest, ChoosingALanguageSwitchesTheWindowToIt)
     pick("settingsLanguagePicker", "simplifiedChinese");
     EXPECT_EQ(applied, QStringList{"simplifiedChinese"});
     EXPECT_EQ(find<QComboBox>("settingsLanguagePicker")->currentText(), QStringLiteral("简体中文"));
+}
+
+// One notch of the wheel over `control`, towards a value it can still take.
+void turnWheelOver(QWidget *control)
+{
+    int notch = -120;
+    if (const auto *combo = qobject_cast<QComboBox *>(control); combo && combo->currentIndex() == combo->count() - 1)
+        notch = 120;
+    if (const auto *spin = qobject_cast<QSpinBox *>(control))
+        notch = spin->value() < spin->maximum() ? 120 : -120;
+    const QPointF inside(control->width() / 2.0, control->height() / 2.0);
+    QWheelEvent wheel(inside, control->mapToGlobal(inside), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    // As from the mouse: only such a wheel event goes on to the parents
+    // (sendEvent would mark it as the application's own).
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(control, &wheel);
+}
+
+QVariant valueOf(const QWidget *control)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentIndex();
+    return qobject_cast<const QSpinBox *>(control)->value();
+}
+
+// Scrolling the page with the wheel over a drop-down or a number field
+// leaves it and the stored settings as they were and scrolls the page; once
+// the control has the focus, the wheel is its own again.
+TEST_F(SettingsViewTest, TheWheelScrollsThePageOverControlsWithoutTheFocus)
+{
+    open();
+    view->resize(800, 360);
+    QCoreApplication::processEvents();
+    QScrollBar *page = find<QScrollArea>("settingsScrollArea")->verticalScrollBar();
+    ASSERT_GT(page->maximum(), 0);
+    QFile settingsFile(app.settingsPath());
+    const auto storedNow = [&] {
+        settingsFile.open(QIODevice::ReadOnly);
+        const QByteArray bytes = settingsFile.readAll();
+        settingsFile.close();
+        return bytes;
+    };
+    for (const char *name : {"settingsLanguagePicker", "settingsMediaTypePicker", "settingsAudioFormatPicker",
+                             "settingsToolUpdateChannel", "speedLimitAmount", "speedLimitUnit", "browserCookiesPicker",
+                             "concurrentFragmentsSpin"}) {
+        SCOPED_TRACE(name);
+        QWidget *control = find(name);
+        ASSERT_NE(control, nullptr);
+        ASSERT_FALSE(control->hasFocus());
+        page->setValue(page->maximum() / 2);
+        const QVariant before = valueOf(control);
+        const int scrolledBefore = page->value();
+        const QByteArray storedBefore = storedNow();
+        turnWheelOver(control);
+        EXPECT_EQ(valueOf(control), before);
+        EXPECT_EQ(storedNow(), storedBefore);
+        EXPECT_NE(page->value(), scrolledBefore) << "the page scrolls instead";
+        EXPECT_NE(control->focusPolicy(), Qt::WheelFocus) << "the wheel does not hand it the focus";
+    }
+
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    auto *channel = find<QComboBox>("settingsToolUpdateChannel");
+    channel->setFocus();
+    ASSERT_TRUE(channel->hasFocus());
+    const int before = channel->currentIndex();
+    turnWheelOver(channel);
+    EXPECT_NE(channel->currentIndex(), before);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -162,12 +163,36 @@ TEST_F(MainWindowTest, AcceptingTheNoticeOpensOnDownloadsWhateverWasSelectedBehi
     EXPECT_TRUE(window->settingsAction()->isEnabled());
 }
 
+// After the notice the window does not grow from the notice's corner: it
+// opens inside the screen's free area, centred, at its default size where
+// that fits. (The offscreen screen is narrower than the window's minimum:
+// across, it starts at the left edge.)
+TEST_F(MainWindowTest, AcceptingTheNoticeOpensTheWindowWithinTheScreen)
+{
+    open();
+    window->move(300, 200);
+    find<QPushButton>("legalUnderstandButton")->click();
+    QCoreApplication::processEvents();
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const auto placedAlong = [](int start, int length, int areaStart, int areaLength) {
+        if (length > areaLength)
+            return start == areaStart;
+        return start >= areaStart && start + length <= areaStart + areaLength
+            && std::abs((start - areaStart) - (areaStart + areaLength - start - length)) <= 1;
+    };
+    EXPECT_TRUE(placedAlong(frame.x(), frame.width(), available.x(), available.width()));
+    EXPECT_TRUE(placedAlong(frame.y(), frame.height(), available.y(), available.height()));
+    EXPECT_EQ(window->height(), MainWindow::kMainDefaultSize.height()) << "the default height fits";
+}
+
 TEST_F(MainWindowTest, TheWindowOpensWhereItWasClosedAtTheSizeItHad)
 {
     app.state->setLegalAccepted(true);
     open();
     const QSize defaultSize = window->size();
-    EXPECT_GE(defaultSize.width(), MainWindow::kMainDefaultSize.width());
+    EXPECT_EQ(defaultSize, MainWindow::kMainDefaultSize.boundedTo(window->screen()->availableGeometry().size())
+                               .expandedTo(window->minimumSize()));
     const QRect placed(QPoint(37, 21), QSize(960, 690));
     window->setGeometry(placed);
     window->close();
