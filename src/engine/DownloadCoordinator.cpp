@@ -447,9 +447,12 @@ void DownloadCoordinator::onProcessEnded(const DownloadJobPtr &job, const Proces
                                   ? DownloadErrorCategory::toolMissing
                                   : DownloadErrorClassifier::classify(result.code, output, QString(), false,
                                                                       ownFileNames(*job));
-        // An old yt-dlp is often why; the reason says so beneath the tool's words.
+        // An old yt-dlp is often why; the reason says so beneath the tool's
+        // words, and the row and the notification offer the update.
+        const std::optional<int> hint = UpdateHint::ageIfHelpful(category);
+        job->setUpdateHint(hint);
         markFailed(*job, category, userMessage(category),
-                   UpdateHint::appendedTo(FailureReason::fromOutput(output.split(QLatin1Char('\n'))), category));
+                   UpdateHint::appendedTo(FailureReason::fromOutput(output.split(QLatin1Char('\n'))), hint));
     } else if (run && run->decidesName) {
         if (!settleName(job, *run))
             return;
@@ -572,6 +575,7 @@ void DownloadCoordinator::notifyFinished(const DownloadJob &job)
         download.heading = translated(QT_TRANSLATE_NOOP("DownloadCoordinator", "Download failed"));
         download.body = failureBody(job);
         download.retryable = m_settings.keepFailedTasks();
+        download.offersUpdate = job.updateHint().has_value();
     } else {
         return;
     }

@@ -170,6 +170,11 @@ void DownloadJob::setErrorReason(const QString &reason)
     TARVELLE_JOB_SET(m_errorReason, reason, errorReasonChanged);
 }
 
+void DownloadJob::setUpdateHint(std::optional<int> days)
+{
+    TARVELLE_JOB_SET(m_updateHint, days, updateHintChanged);
+}
+
 void DownloadJob::setNote(const QString &note)
 {
     TARVELLE_JOB_SET(m_note, note, noteChanged);
@@ -277,6 +282,7 @@ void DownloadJob::resetForRetry()
     setErrorCategory(std::nullopt);
     setErrorSummary(QString());
     setErrorReason(QString());
+    setUpdateHint(std::nullopt);
     setNote(QString());
     setLogLines(QStringList());
 }
