@@ -17,6 +17,7 @@ set(tarvelle_test_costs
   FaultInjection.OutputFolderOnAReadOnlyFileSystem 20
   CliDownload.BatchReportsItsProblemsAndQueuesTheRest 19
   DownloadEndToEnd.WithALimitOfOneTheSecondLinkWaits 19
+  DownloadEndToEnd.ALinkNamingAnEntryOfAPageOfSeveralFetchesThatEntry 14
   CliDownload.SignalCancelsCleanly 15
   ApplicationKilled.HistoryAndSettingsSurviveAndNoToolRunsOn 14
   CliDownload.ProgressLinesShowTitlesAsPlainText 14

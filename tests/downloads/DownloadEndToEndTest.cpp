@@ -96,6 +96,34 @@ TEST_F(DownloadEndToEnd, PageListingSeveralVideosGivesOneJobAndOneFile)
     EXPECT_EQ(fixture->history().size(), 1);
 }
 
+// A bare link to a page of several videos whose query names entry 2 (as the
+// window's analysis reads it) fetches entry 2, not the first one yt-dlp
+// takes; the page itself still gives its first entry, and a single video's
+// link its video.
+TEST_F(DownloadEndToEnd, ALinkNamingAnEntryOfAPageOfSeveralFetchesThatEntry)
+{
+    start();
+    const struct
+    {
+        QString path;
+        QString file;
+    } cases[]{
+        {LocalMediaServer::kPlaylistPath + "?v=clip-2&from=/clip", "Playlist Page (2) [clip-2].mp4"},
+        {LocalMediaServer::kPlaylistPath, "Playlist Page (1) [playlist-1].mp4"},
+        {LocalMediaServer::kVideoPath, ""},
+    };
+    for (const auto &c : cases) {
+        const auto job = download(c.path);
+        ASSERT_TRUE(fixture->waitForEnd(job, 60s)) << c.path.toStdString();
+        EXPECT_EQ(job->status(), DownloadStatus::completed) << job->logLines().join('\n').toStdString();
+        if (!c.file.isEmpty())
+            EXPECT_EQ(QFileInfo(job->outputPath()).fileName().toStdString(), c.file.toStdString());
+        else
+            EXPECT_FALSE(job->listPlacement().has_value()) << "a single video is no list's entry";
+        EXPECT_TRUE(QFileInfo(job->outputPath()).isFile()) << job->outputPath().toStdString();
+    }
+}
+
 TEST_F(DownloadEndToEnd, AudioIsConvertedToMp3)
 {
     start();
