@@ -10,6 +10,7 @@ set(tarvelle_test_costs
   Soak.AThousandJobsLeaveOneRecordEachAndNothingBehind 53
   FileOwnership.JobsOfOneClipUnderDifferentLinksEachGetAnIntactFileOfTheirOwn 45
   CliDownload.RunsIntoOneFolderAtOnceEachWriteFilesOfTheirOwn 12
+  CliDownload.ALinkNamingAnEntryOfAPageOfSeveralGetsThatEntry 9
   FileOwnership.ARestoredJobResumesItsOwnPartialFile 9
   FileOwnership.CancelThenRetryGoesOnFromThePartialFileUnderTheSameName 6
   CliList.AnalyzeOfAVideoInsideAListDescribesTheVideoAndNamesTheList 10
