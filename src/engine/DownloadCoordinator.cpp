@@ -132,8 +132,10 @@ struct DownloadCoordinator::Run
     bool decidesName = false;
     QString plannedPath;
     std::optional<TakenEntry> takenEntry;
-    // Whether the list was read for the entry its link names: once per run.
+    // Whether the list was read for the entry its link names: once per run;
+    // a cancel stops that reading.
     bool entryLookedUp = false;
+    AnalysisCancelToken listing;
     bool loadsSavedInfo = false;
     QString infoFile;
     qsizetype loggedLines = 0;
@@ -529,7 +531,9 @@ void DownloadCoordinator::placeAtNamedEntry(const DownloadJobPtr &job)
 {
     // The listing reads the link as the window's analysis does, matching the
     // entry the same way.
-    m_client->analyze(job->url(), job->advancedOptions(), {}, YTDLPClient::KeepInfo::no, YTDLPClient::Scope::list)
+    const auto run = m_runs.value(job->id());
+    m_client->analyze(job->url(), job->advancedOptions(), run->listing, YTDLPClient::KeepInfo::no,
+                      YTDLPClient::Scope::list)
         .then(this, [this, weak = job->weakRef()](const AnalyzeResult &result) {
             const DownloadJobPtr job = weak.job();
             const auto run = job ? m_runs.value(job->id()) : nullptr;
@@ -636,6 +640,8 @@ void DownloadCoordinator::cancel(const DownloadJobPtr &job)
     m_stallMonitor->unwatch(*job);
     if (const auto runner = job->runner())
         runner->cancel();
+    if (const auto run = m_runs.value(job->id()))
+        run->listing.cancel();
     markCancelled(*job);
     m_queue->pump();
 }
