@@ -10,6 +10,7 @@ set(tarvelle_test_costs
   Soak.AThousandJobsLeaveOneRecordEachAndNothingBehind 53
   FileOwnership.JobsOfOneClipUnderDifferentLinksEachGetAnIntactFileOfTheirOwn 45
   CliDownload.RunsIntoOneFolderAtOnceEachWriteFilesOfTheirOwn 12
+  CliDownload.ALinkNamingAnEntryOfAPageOfSeveralGetsThatEntry 12
   FileOwnership.ARestoredJobResumesItsOwnPartialFile 9
   FileOwnership.CancelThenRetryGoesOnFromThePartialFileUnderTheSameName 6
   CliList.AnalyzeOfAVideoInsideAListDescribesTheVideoAndNamesTheList 10
@@ -17,6 +18,7 @@ set(tarvelle_test_costs
   FaultInjection.OutputFolderOnAReadOnlyFileSystem 20
   CliDownload.BatchReportsItsProblemsAndQueuesTheRest 19
   DownloadEndToEnd.WithALimitOfOneTheSecondLinkWaits 19
+  DownloadEndToEnd.ALinkNamingAnEntryOfAPageOfSeveralFetchesThatEntry 20
   CliDownload.SignalCancelsCleanly 15
   ApplicationKilled.HistoryAndSettingsSurviveAndNoToolRunsOn 14
   CliDownload.ProgressLinesShowTitlesAsPlainText 14

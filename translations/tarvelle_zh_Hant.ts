@@ -916,6 +916,11 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
 <context>
     <name>DesktopNotifier</name>
     <message>
+        <location filename="../src/services/DesktopNotifier.cpp"/>
+        <source>Update yt-dlp</source>
+        <translation>更新 yt-dlp</translation>
+    </message>
+    <message>
         <location filename="../src/services/DesktopNotifier.cpp" line="17"/>
         <source>Open</source>
         <translation>開啟</translation>
@@ -1961,6 +1966,11 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
 </context>
 <context>
     <name>JobRow</name>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Update yt-dlp</source>
+        <translation>更新 yt-dlp</translation>
+    </message>
     <message>
         <location filename="../src/ui/jobs/JobRowContent.cpp" line="92"/>
         <source>Cancel</source>

@@ -105,6 +105,7 @@ int main(int argc, char **argv)
         }
         window.bringToFront({});
     });
+    QObject::connect(&notifier, &DesktopNotifier::ytDlpUpdateRequested, &window, &MainWindow::updateYtDlp);
     QObject::connect(&notifier, &DesktopNotifier::windowRequested, &window, [&] { window.bringToFront({}); });
     QObject::connect(&bus, &ApplicationBus::activationRequested, &window, &MainWindow::bringToFront);
     QObject::connect(&bus, &ApplicationBus::openRequested, &window, &MainWindow::openLinks);

@@ -131,6 +131,11 @@ struct DownloadCoordinator::Run
     // writes, and how many of the job's log lines are its own.
     bool decidesName = false;
     QString plannedPath;
+    std::optional<TakenEntry> takenEntry;
+    // Whether the list was read for the entry its link names: once per run;
+    // a cancel stops that reading.
+    bool entryLookedUp = false;
+    AnalysisCancelToken listing;
     bool loadsSavedInfo = false;
     QString infoFile;
     qsizetype loggedLines = 0;
@@ -262,6 +267,7 @@ void DownloadCoordinator::startRun(const DownloadJobPtr &job, bool decidesName)
     const auto run = m_runs.value(job->id());
     run->decidesName = decidesName;
     run->plannedPath.clear();
+    run->takenEntry.reset();
     run->loggedLines = 0;
     DownloadCommandBuilder::RunInputs inputs;
     inputs.decidesName = decidesName;
@@ -333,6 +339,8 @@ void DownloadCoordinator::applyLines(const DownloadJobPtr &job, const QList<Outp
         }
         if (!line.plannedPath.isEmpty() && run && run->decidesName && run->plannedPath.isEmpty())
             run->plannedPath = line.plannedPath;
+        if (line.takenEntry && run && run->decidesName && !run->takenEntry)
+            run->takenEntry = line.takenEntry;
         // The page is extracted once the description is there, or once the
         // download shows itself (when no description could be written).
         if (job->status() == DownloadStatus::analyzing && run && !run->decidesName
@@ -441,9 +449,12 @@ void DownloadCoordinator::onProcessEnded(const DownloadJobPtr &job, const Proces
                                   ? DownloadErrorCategory::toolMissing
                                   : DownloadErrorClassifier::classify(result.code, output, QString(), false,
                                                                       ownFileNames(*job));
-        // An old yt-dlp is often why; the reason says so beneath the tool's words.
+        // An old yt-dlp is often why; the reason says so beneath the tool's
+        // words, and the row and the notification offer the update.
+        const std::optional<int> hint = UpdateHint::ageIfHelpful(category);
+        job->setUpdateHint(hint);
         markFailed(*job, category, userMessage(category),
-                   UpdateHint::appendedTo(FailureReason::fromOutput(output.split(QLatin1Char('\n'))), category));
+                   UpdateHint::appendedTo(FailureReason::fromOutput(output.split(QLatin1Char('\n'))), hint));
     } else if (run && run->decidesName) {
         if (!settleName(job, *run))
             return;
@@ -473,6 +484,15 @@ bool DownloadCoordinator::settleName(const DownloadJobPtr &job, Run &run)
         markFailed(*job, DownloadErrorCategory::unknown, FailureSummary::nothingToDownload());
         return true;
     }
+    // yt-dlp takes a list's first entry when it cannot tell which one a link
+    // names (a page of several videos whose link carries the entry's id):
+    // nothing is written before the job stands in the entry's place.
+    if (!job->listPlacement() && !run.entryLookedUp && run.takenEntry && run.takenEntry->inList()
+        && run.takenEntry->linkNamesAnother(job->url())) {
+        run.entryLookedUp = true;
+        placeAtNamedEntry(job);
+        return false;
+    }
     const QString stem = stemOf(run.plannedPath);
     if (NameClaim::hasFiles(stem)) {
         if (const QString earlier = fileMadeByThisLink(*job, stem); !earlier.isEmpty()) {
@@ -499,6 +519,38 @@ bool DownloadCoordinator::settleName(const DownloadJobPtr &job, Run &run)
         job->setNote(QString::fromLatin1(kNewNameNote));
     startRun(job, false);
     return false;
+}
+
+void DownloadCoordinator::placeAtNamedEntry(const DownloadJobPtr &job)
+{
+    // The listing reads the link as the window's analysis does, matching the
+    // entry the same way.
+    const auto run = m_runs.value(job->id());
+    m_client->analyze(job->url(), job->request().advanced, run->listing, YTDLPClient::KeepInfo::no,
+                      YTDLPClient::Scope::list)
+        .then(this, [this, weak = job->weakRef()](const AnalyzeResult &result) {
+            const DownloadJobPtr job = weak.job();
+            const auto run = job ? m_runs.value(job->id()) : nullptr;
+            if (!run)
+                return;
+            if (job->status() == DownloadStatus::cancelled) {
+                markCancelled(*job);
+                finish(job);
+                return;
+            }
+            const std::optional<int> named = result.hasList() ? result.list().linkedEntry : std::nullopt;
+            if (named && run->takenEntry && *named != run->takenEntry->index) {
+                // Item N of the link's list, whether or not the entry has
+                // a page of its own: the job's link is the list's.
+                job->setListPlacement(ListPlacement{result.list().title, *named, true});
+                job->setSavedInfo(nullptr);
+                job->setMetadata(std::nullopt);
+                startRun(job, true);
+                return;
+            }
+            if (settleName(job, *run))
+                finish(job);
+        });
 }
 
 QString DownloadCoordinator::fileMadeByThisLink(const DownloadJob &job, const QString &stem) const
@@ -566,6 +618,7 @@ void DownloadCoordinator::notifyFinished(const DownloadJob &job)
         download.heading = translated(QT_TRANSLATE_NOOP("DownloadCoordinator", "Download failed"));
         download.body = failureBody(job);
         download.retryable = m_settings.keepFailedTasks();
+        download.offersUpdate = job.updateHint().has_value();
     } else {
         return;
     }
@@ -581,6 +634,8 @@ void DownloadCoordinator::cancel(const DownloadJobPtr &job)
     m_stallMonitor->unwatch(*job);
     if (const auto runner = job->runner())
         runner->cancel();
+    if (const auto run = m_runs.value(job->id()))
+        run->listing.cancel();
     markCancelled(*job);
     m_queue->pump();
 }

@@ -113,6 +113,9 @@ private:
     // After the process that decided the name: true when the run has ended
     // (no name, or already downloaded), false when the download started.
     bool settleName(const DownloadJobPtr &job, Run &run);
+    // The run took the first entry of a list whose link names another: the
+    // list's listing says which, and the name is decided again for it.
+    void placeAtNamedEntry(const DownloadJobPtr &job);
     // The file of `stem` the history shows completed from this job's link
     // and still there; "" when none.
     QString fileMadeByThisLink(const DownloadJob &job, const QString &stem) const;

@@ -158,6 +158,11 @@ void DownloadJob::setErrorReason(const QString &reason)
     TARVELLE_JOB_SET(m_errorReason, reason, errorReasonChanged);
 }
 
+void DownloadJob::setUpdateHint(std::optional<int> days)
+{
+    TARVELLE_JOB_SET(m_updateHint, days, updateHintChanged);
+}
+
 void DownloadJob::setNote(const QString &note)
 {
     TARVELLE_JOB_SET(m_note, note, noteChanged);
@@ -240,6 +245,7 @@ void DownloadJob::resetForRetry()
     setErrorCategory(std::nullopt);
     setErrorSummary(QString());
     setErrorReason(QString());
+    setUpdateHint(std::nullopt);
     setNote(QString());
     setLogLines(QStringList());
 }

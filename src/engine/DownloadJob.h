@@ -61,6 +61,7 @@ class DownloadJob : public QObject, public std::enable_shared_from_this<Download
     Q_PROPERTY(std::optional<DownloadErrorCategory> errorCategory READ errorCategory WRITE setErrorCategory NOTIFY errorCategoryChanged)
     Q_PROPERTY(QString errorSummary READ errorSummary WRITE setErrorSummary NOTIFY errorSummaryChanged)
     Q_PROPERTY(QString errorReason READ errorReason WRITE setErrorReason NOTIFY errorReasonChanged)
+    Q_PROPERTY(std::optional<int> updateHint READ updateHint WRITE setUpdateHint NOTIFY updateHintChanged)
     Q_PROPERTY(QString note READ note WRITE setNote NOTIFY noteChanged)
     Q_PROPERTY(QStringList logLines READ logLines WRITE setLogLines NOTIFY logLinesChanged)
     Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY createdAtChanged)
@@ -112,6 +113,9 @@ public:
     // The tool's own words for a failure (FailureReason), or the system's
     // when the output folder could not be made; empty when there are none.
     QString errorReason() const { return m_errorReason; }
+    // For a failure a newer yt-dlp may mend, the age in days of the one that
+    // ran (UpdateHint); none otherwise.
+    std::optional<int> updateHint() const { return m_updateHint; }
     // How a run ended when that needs saying beside its status (a download
     // that was already there): English text, translated for display in the
     // "DownloadCoordinator" context; empty for none.
@@ -139,6 +143,7 @@ public:
     void setErrorCategory(std::optional<DownloadErrorCategory> category);
     void setErrorSummary(const QString &summary);
     void setErrorReason(const QString &reason);
+    void setUpdateHint(std::optional<int> days);
     void setNote(const QString &note);
     // Replaces the whole log; more than kMaxLogLines keeps the newest ones.
     void setLogLines(const QStringList &lines);
@@ -195,7 +200,7 @@ public:
     // Takes a finished job back to queued for a retry: progress state (progress,
     // byte and fragment counters, speed, eta, stage, stalled, retry), bookkeeping
     // (lastActivityAt, lastCheckedFileSize, startedAt) and result (output path
-    // and name, error category, summary and reason, note, log) return to their initial
+    // and name, error category, summary, reason and update hint, note, log) return to their initial
     // values, and so does outputDirectory unless the job has its name (its
     // files are there). id, url, metadata, the request, fileStem,
     // createdAt, finishedAt, downloadTargets and runner (cleared by the
@@ -225,6 +230,7 @@ signals:
     void errorCategoryChanged();
     void errorSummaryChanged();
     void errorReasonChanged();
+    void updateHintChanged();
     void noteChanged();
     void logLinesChanged();
     void createdAtChanged();
@@ -254,6 +260,7 @@ private:
     std::optional<DownloadErrorCategory> m_errorCategory;
     QString m_errorSummary;
     QString m_errorReason;
+    std::optional<int> m_updateHint;
     QString m_note;
     QStringList m_logLines;
     QDateTime m_createdAt;

@@ -12,6 +12,7 @@ struct FinishedDownload
     QString body;           // the title, and for a failure why; plain text from outside
     QString filePath;       // the file a completed download made, when known
     bool retryable = false; // a failed job that stays in the queue, so Retry can reach it
+    bool offersUpdate = false; // a failure a newer yt-dlp may mend (UpdateHint)
 };
 
 // Where the engine posts finished downloads. The desktop implements it with

@@ -5,11 +5,14 @@
 #include "process/PrivateFolder.h"
 #include "tools/ToolIntegrity.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QPromise>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <mutex>
 #include <optional>
@@ -40,6 +43,10 @@ void closeFd(int &fd)
         fd = -1;
     }
 }
+
+// How long the application's end waits for the I/O threads of runs still
+// going after their children were killed: reaping and draining, no more.
+constexpr std::chrono::seconds kExitWait{10};
 
 // Keeps pipe ends clear of 0, 1 and 2, so that the child's dup2 onto its
 // standard streams can never clobber another pipe end.
@@ -151,6 +158,60 @@ struct ProcessRunner::Run
     }
 
     void io(const LaunchSpec &spec, OutputSink &out, OutputSink &err);
+
+    // The child and its group are killed now, not after kKillDelay: the
+    // application is ending.
+    void killNow()
+    {
+        std::lock_guard guard(lock);
+        cancelled = true;
+        killDeadline = Clock::now();
+        if (pid > 0 && !reaped)
+            ::killpg(pid, SIGKILL);
+        wake();
+    }
+
+    // The runs whose I/O thread is still going. An I/O thread touches the
+    // program's static objects (the tools' manifest, the output's parsers), so
+    // when the application object is destroyed, before those objects are,
+    // every run still going is killed and its thread waited for.
+    struct Live
+    {
+        std::mutex lock;
+        std::condition_variable ended;
+        std::vector<Run *> runs;
+        bool endAwaited = false; // the post routine is in place
+    };
+    // Never destroyed: threads leave it while static objects are destroyed.
+    static Live &live()
+    {
+        static auto *const registry = new Live;
+        return *registry;
+    }
+    static void enter(Run *run)
+    {
+        Live &registry = live();
+        std::lock_guard guard(registry.lock);
+        registry.runs.push_back(run);
+        if (!std::exchange(registry.endAwaited, true))
+            qAddPostRoutine(&Run::endAll);
+    }
+    static void leave(Run *run)
+    {
+        Live &registry = live();
+        std::lock_guard guard(registry.lock);
+        registry.runs.erase(std::remove(registry.runs.begin(), registry.runs.end(), run), registry.runs.end());
+        registry.ended.notify_all();
+    }
+    static void endAll()
+    {
+        Live &registry = live();
+        std::unique_lock guard(registry.lock);
+        registry.endAwaited = false;
+        for (Run *run : registry.runs)
+            run->killNow();
+        registry.ended.wait_for(guard, kExitWait, [&registry] { return registry.runs.empty(); });
+    }
 };
 
 void ProcessRunner::Run::io(const LaunchSpec &spec, OutputSink &out, OutputSink &err)
@@ -411,8 +472,13 @@ QFuture<ProcessRunResult> ProcessRunner::run(const QString &executable, const QS
     for (const QString &entry : merged.toStringList())
         spec.environment.push_back(entry.toUtf8());
 
-    std::thread([run, spec = std::move(spec), out = std::move(standardOutput), err = std::move(standardError)] {
+    Run::enter(run.get());
+    std::thread([run, spec = std::move(spec), out = std::move(standardOutput), err = std::move(standardError)]() mutable {
         run->io(spec, *out, *err);
+        // The sinks hold the caller's line handlers and what they captured.
+        out.reset();
+        err.reset();
+        Run::leave(run.get());
     }).detach();
     return future;
 }

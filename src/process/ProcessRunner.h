@@ -22,7 +22,10 @@
 // the child's end and reaps it. The caller's thread never waits on the child.
 // The child is placed in a new process group before it executes the tool, so
 // everything it starts can be signalled with the group; the group is killed
-// if the application dies, however it dies (GroupKeeper).
+// if the application dies, however it dies (GroupKeeper). When the
+// application object is destroyed, every run still going is killed at once
+// and its I/O thread waited for, so that no such thread outlives the
+// program's static objects.
 class ProcessRunner
 {
 public:

@@ -8,14 +8,17 @@ const QString kDefault = QStringLiteral("default");
 const QString kOpen = QStringLiteral("open");
 const QString kReveal = QStringLiteral("reveal");
 const QString kRetry = QStringLiteral("retry");
+const QString kUpdate = QStringLiteral("update-yt-dlp");
 
 QList<NotificationService::Action> actionsFor(const FinishedDownload &download)
 {
     QList<NotificationService::Action> actions{{kDefault, QString()}};
     if (download.completed && !download.filePath.isEmpty())
         actions << NotificationService::Action{kOpen, DesktopNotifier::tr("Open")} << NotificationService::Action{kReveal, DesktopNotifier::tr("Show in Folder")};
-    else if (!download.completed && download.retryable)
+    if (!download.completed && download.retryable)
         actions << NotificationService::Action{kRetry, DesktopNotifier::tr("Retry")};
+    if (!download.completed && download.offersUpdate)
+        actions << NotificationService::Action{kUpdate, DesktopNotifier::tr("Update yt-dlp")};
     return actions;
 }
 
@@ -94,6 +97,8 @@ void DesktopNotifier::actionInvoked(uint id, const QString &key)
         emit revealRequested(download.filePath);
     else if (key == kRetry)
         emit retryRequested(download.jobId);
+    else if (key == kUpdate)
+        emit ytDlpUpdateRequested();
     else
         emit windowRequested();
 }

@@ -13,7 +13,8 @@ class NotificationService;
 
 // Posts the engine's finished downloads on the desktop's notification server,
 // with the actions the server can show: Open and Show in Folder for a file,
-// Retry for a failure; the notification itself brings the window forward.
+// Retry for a failure, Update yt-dlp for one a newer yt-dlp may mend; the
+// notification itself brings the window forward.
 //
 // Many downloads ending together make one notification, not a flood: a
 // download that finishes within the burst window (10 s) of the previous
@@ -39,6 +40,7 @@ signals:
     void openRequested(const QString &path);
     void revealRequested(const QString &path);
     void retryRequested(const QUuid &jobId);
+    void ytDlpUpdateRequested();
     void windowRequested();
 
 private:

@@ -49,9 +49,8 @@ std::optional<int> ageIfHelpful(DownloadErrorCategory category)
     return helpfulAge(category, released, QDate::currentDate());
 }
 
-QString appendedTo(const QString &reason, DownloadErrorCategory category)
+QString appendedTo(const QString &reason, std::optional<int> days)
 {
-    const std::optional<int> days = ageIfHelpful(category);
     if (!days)
         return reason;
     return reason.isEmpty() ? text(*days) : reason + QLatin1Char('\n') + text(*days);

@@ -30,7 +30,8 @@ QString commandLineText(int days);
 // Reads the tool manifests (small files), so not for every repaint.
 std::optional<int> ageIfHelpful(DownloadErrorCategory category);
 
-// `reason` with the hint as a line of its own beneath it, when it helps.
-QString appendedTo(const QString &reason, DownloadErrorCategory category);
+// `reason` with the hint of `days` (ageIfHelpful) as a line of its own
+// beneath it; `reason` alone for none.
+QString appendedTo(const QString &reason, std::optional<int> days);
 
 } // namespace UpdateHint

@@ -170,6 +170,9 @@ std::optional<ResolvedCommand> build(const QString &url, const DownloadRequest &
         // formats and time ranges were chosen from it, so that the download
         // loading it chooses them once.
         arguments << "--print" << inputs.markers.nameTemplate();
+        // Which entry of which list it took: a link may name another one
+        // in a way only we read (the coordinator).
+        arguments << "--print" << inputs.markers.entryTemplate();
         if (!inputs.infoTarget.isEmpty())
             arguments << "--print-to-file" << "after_filter:%()j" << literal(inputs.infoTarget);
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/MediaMetadata.h"
 #include "ytdlp/ProgressEvent.h"
+#include "ytdlp/TakenEntry.h"
 
 #include <QList>
 #include <QObject>
@@ -26,8 +27,9 @@ struct OutputLine
     std::shared_ptr<const SavedInfo> savedInfo;
     std::optional<MediaMetadata> metadata;
     // For the line of a run that decides the name: the path yt-dlp would
-    // write, inside the output folder.
+    // write, inside the output folder; and which video it took.
     QString plannedPath;
+    std::optional<TakenEntry> takenEntry;
 };
 
 // Hands the output lines of one running process to the GUI thread in

@@ -46,19 +46,16 @@ bool isDistinctive(const QString &id)
 }
 
 // The entry the analysed link itself names: one whose link it is, or whose
-// id is the value of one of its query parameters (watch?v=<id>&list=...).
-// Short numbers are no ids worth matching: "?page=3" names no entry "3".
+// id the link names (idsNamedBy).
 std::optional<int> linkedEntry(const QList<QJsonObject> &objects, const MediaList &list, const QString &analysedUrl)
 {
-    const QUrl url(analysedUrl);
-    const QList<std::pair<QString, QString>> query =
-        QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    const QStringList named = MediaListParser::idsNamedBy(analysedUrl);
     for (qsizetype i = 0; i < objects.size(); ++i) {
         const MediaListEntry &entry = list.entries.at(i);
         if (!entry.fetchFromList && entry.url == analysedUrl)
             return entry.index;
         const std::optional<QString> id = nonEmptyText(objects.at(i), QLatin1StringView("id"));
-        if (id && isDistinctive(*id) && std::any_of(query.begin(), query.end(), [&](const auto &item) { return item.second == *id; }))
+        if (id && named.contains(*id))
             return entry.index;
     }
     return std::nullopt;
@@ -67,6 +64,16 @@ std::optional<int> linkedEntry(const QList<QJsonObject> &objects, const MediaLis
 } // namespace
 
 namespace MediaListParser {
+
+QStringList idsNamedBy(const QString &link)
+{
+    QStringList ids;
+    for (const auto &item : QUrlQuery(QUrl(link)).queryItems(QUrl::FullyDecoded)) {
+        if (!item.second.isEmpty() && isDistinctive(item.second))
+            ids << item.second;
+    }
+    return ids;
+}
 
 std::optional<MediaList> parse(const QJsonObject &answer, const QString &analysedUrl)
 {

@@ -4,12 +4,18 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // Reads the list in yt-dlp's answer for a link analysed with
 // --flat-playlist. Pure functions; any thread.
 namespace MediaListParser {
+
+// The ids `link` may name an entry by: the values of its query parameters
+// (watch?v=<id>&list=...). Short numbers are no ids worth matching:
+// "?page=3" names no entry "3".
+QStringList idsNamedBy(const QString &link);
 
 // The list of a top-level answer; nothing when the answer is no list (no
 // "entries" list of objects) or a list of a single, fully described video

@@ -12,11 +12,12 @@ struct KindName
     QLatin1String name;
 };
 
-constexpr std::array<KindName, 4> kKinds{{
+constexpr std::array<KindName, 5> kKinds{{
     {RunMarkers::Kind::progress, QLatin1String("JSON")},
     {RunMarkers::Kind::filePath, QLatin1String("FILEPATH")},
     {RunMarkers::Kind::infoFile, QLatin1String("INFOJSON")},
     {RunMarkers::Kind::name, QLatin1String("NAME")},
+    {RunMarkers::Kind::entry, QLatin1String("ENTRY")},
 }};
 
 constexpr QLatin1String kPrefix("__KV_");
@@ -63,6 +64,11 @@ QString RunMarkers::infoFileTemplate() const
 QString RunMarkers::nameTemplate() const
 {
     return QStringLiteral("video:") + marker(Kind::name) + QStringLiteral("%(filename)s");
+}
+
+QString RunMarkers::entryTemplate() const
+{
+    return QStringLiteral("video:") + marker(Kind::entry) + QStringLiteral("%(.{id,playlist_id,playlist_index})j");
 }
 
 std::optional<RunMarkers::Marked> RunMarkers::read(const QString &line) const

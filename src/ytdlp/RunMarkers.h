@@ -6,14 +6,15 @@
 
 // The lines a download run prints for us beside yt-dlp's own: progress
 // records, the final path, where the link's description went, and (in the
-// run that only decides it) the name the file would get. Each marker carries a token drawn afresh
+// run that only decides it) the name the file would get and which entry of
+// which list that file would be. Each marker carries a token drawn afresh
 // for the run, so no title, page or server's reason phrase that lands in
 // yt-dlp's output can pass for one; and a marker counts only at the start of
 // a line of standard output (the caller keeps standard error out).
 class RunMarkers
 {
 public:
-    enum class Kind { progress, filePath, infoFile, name };
+    enum class Kind { progress, filePath, infoFile, name, entry };
 
     struct Marked
     {
@@ -33,6 +34,9 @@ public:
     QString filePathTemplate() const;
     QString infoFileTemplate() const;
     QString nameTemplate() const;
+    // {"id", "playlist_id", "playlist_index"} of the video the run took, as
+    // one line of JSON (the list's fields absent for a video on its own).
+    QString entryTemplate() const;
 
     // The marker that starts `line`, if it is one of this run's.
     std::optional<Marked> read(const QString &line) const;

@@ -85,6 +85,11 @@ OutputLine RunOutputReader::readMarked(const RunMarkers::Marked &marked)
             output.metadata = DescriptionFile::read(m_infoFile);
         }
         break;
+    case RunMarkers::Kind::entry:
+        output.takenEntry = TakenEntry::parse(marked.value);
+        if (!output.takenEntry)
+            output.text = QStringLiteral("[Tarvelle] Ignored an entry it cannot read: %1").arg(marked.value);
+        break;
     }
     return output;
 }

@@ -80,6 +80,18 @@ TEST_F(CliDownload, CompletesIntoTheOutputFolderWithoutTouchingTheSettings)
     EXPECT_TRUE(record.value("errorType").isNull());
 }
 
+// A link to a page of several videos whose query names entry 2 gets entry 2,
+// as the listing of `analyze --playlist` says it is.
+TEST_F(CliDownload, ALinkNamingAnEntryOfAPageOfSeveralGetsThatEntry)
+{
+    ASSERT_TRUE(server().isReady()) << server().errorString().toStdString();
+    const QString url = server().url(LocalMediaServer::kPlaylistPath + "?v=clip-2&from=/clip");
+    const CliResult result = m_user.run({"download", "--output", m_output.path(), url});
+
+    EXPECT_EQ(result.exitCode, 0) << result.out.toStdString() << result.err.toStdString();
+    EXPECT_EQ(files().join(", ").toStdString(), "Playlist Page (2) [clip-2].mp4");
+}
+
 // yt-dlp describes a master playlist of 2,500 variants in about 2 MB on one
 // line; the job still learns its title and downloads the file.
 TEST_F(CliDownload, AMasterPlaylistOfThousandsOfVariantsIsDownloaded)

@@ -96,6 +96,36 @@ TEST_F(DownloadEndToEnd, PageListingSeveralVideosGivesOneJobAndOneFile)
     EXPECT_EQ(fixture->history().size(), 1);
 }
 
+// A bare link to a page of several videos whose query names entry 2 (as the
+// window's analysis reads it) fetches entry 2, not the first one yt-dlp
+// takes; the page itself, or with a query that names no entry, still gives
+// its first entry, and a single video's link its video.
+TEST_F(DownloadEndToEnd, ALinkNamingAnEntryOfAPageOfSeveralFetchesThatEntry)
+{
+    start();
+    const struct
+    {
+        QString path;
+        QString filePrefix; // empty: a video on its own
+    } cases[]{
+        {LocalMediaServer::kPlaylistPath + "?v=clip-2&from=/clip", "Playlist Page (2) [clip-2]."},
+        {LocalMediaServer::kPlaylistPath, "Playlist Page (1) [playlist-1]."},
+        {LocalMediaServer::kPlaylistPath + "?ref=newsletter", "Playlist Page (1) "},
+        {LocalMediaServer::kVideoPath, ""},
+    };
+    for (const auto &c : cases) {
+        const auto job = download(c.path);
+        ASSERT_TRUE(fixture->waitForEnd(job, 60s)) << c.path.toStdString();
+        EXPECT_EQ(job->status(), DownloadStatus::completed) << job->logLines().join('\n').toStdString();
+        const QString file = QFileInfo(job->outputPath()).fileName();
+        if (!c.filePrefix.isEmpty())
+            EXPECT_TRUE(file.startsWith(c.filePrefix)) << c.path.toStdString() << ": " << file.toStdString();
+        else
+            EXPECT_FALSE(job->listPlacement().has_value()) << "a single video is no list's entry";
+        EXPECT_TRUE(QFileInfo(job->outputPath()).isFile()) << job->outputPath().toStdString();
+    }
+}
+
 TEST_F(DownloadEndToEnd, AudioIsConvertedToMp3)
 {
     start();

@@ -16,9 +16,9 @@ FinishedDownload completed(const QString &title, const QString &path)
     return {QUuid::createUuid(), true, QStringLiteral("Download complete"), title, path, false};
 }
 
-FinishedDownload failed(const QString &title, bool retryable)
+FinishedDownload failed(const QString &title, bool retryable, bool offersUpdate = false)
 {
-    return {QUuid::createUuid(), false, QStringLiteral("Download failed"), title, QString(), retryable};
+    return {QUuid::createUuid(), false, QStringLiteral("Download failed"), title, QString(), retryable, offersUpdate};
 }
 
 class DesktopNotifierTest : public ::testing::Test
@@ -65,6 +65,9 @@ TEST_F(DesktopNotifierTest, EachKindOfEndOffersWhatCanBeDoneWithIt)
         {completed("No file known", QString()), {"default", ""}},
         {failed("Kept failure", true), {"default", "", "retry", "Retry"}},
         {failed("Removed failure", false), {"default", ""}},
+        {failed("Kept failure an update may mend", true, true),
+         {"default", "", "retry", "Retry", "update-yt-dlp", "Update yt-dlp"}},
+        {failed("Removed failure an update may mend", false, true), {"default", "", "update-yt-dlp", "Update yt-dlp"}},
     };
     for (const Case &c : cases) {
         // A quiet window between the cases: each is announced on its own.
@@ -90,11 +93,12 @@ TEST_F(DesktopNotifierTest, ActionsPressedOnTheDesktopReachTheApplication)
     QObject::connect(&notifier, &DesktopNotifier::retryRequested,
                      [&](const QUuid &job) { heard << "retry " + job.toString(); });
     QObject::connect(&notifier, &DesktopNotifier::windowRequested, [&] { heard << "window"; });
+    QObject::connect(&notifier, &DesktopNotifier::ytDlpUpdateRequested, [&] { heard << "update yt-dlp"; });
 
     notifier.notify(completed("Done", "/out/Done.mkv"));
     waitForSent(1);
     now += DesktopNotifier::kBurstWindow;
-    const FinishedDownload failure = failed("Broken", true);
+    const FinishedDownload failure = failed("Broken", true, true);
     notifier.notify(failure);
     waitForSent(2);
 
@@ -108,6 +112,7 @@ TEST_F(DesktopNotifierTest, ActionsPressedOnTheDesktopReachTheApplication)
         {1, "reveal", "reveal /out/Done.mkv"},
         {1, "default", "window"},
         {2, "retry", "retry " + failure.jobId.toString()},
+        {2, "update-yt-dlp", "update yt-dlp"},
     };
     for (const auto &press : presses) {
         heard.clear();

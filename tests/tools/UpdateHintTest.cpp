@@ -62,7 +62,8 @@ TEST(UpdateHint, FromTheListedReleaseOfTheYtDlpInUse)
                        + today.addDays(-age).toString("yyyy.MM.dd").toUtf8() + R"(", "sha256": "x"}]})");
         manifest.close();
 
-        const QString reason = UpdateHint::appendedTo("Unsupported URL: https://a.example/", DownloadErrorCategory::unsupportedURL);
+        const QString reason = UpdateHint::appendedTo("Unsupported URL: https://a.example/",
+                                                      UpdateHint::ageIfHelpful(DownloadErrorCategory::unsupportedURL));
         if (age == 100) {
             EXPECT_EQ(UpdateHint::ageIfHelpful(DownloadErrorCategory::unsupportedURL), 100);
             EXPECT_EQ(reason, "Unsupported URL: https://a.example/\nyt-dlp is 100 days old; updating it often fixes this");
@@ -70,6 +71,6 @@ TEST(UpdateHint, FromTheListedReleaseOfTheYtDlpInUse)
             EXPECT_EQ(UpdateHint::ageIfHelpful(DownloadErrorCategory::unsupportedURL), std::nullopt);
             EXPECT_EQ(reason, "Unsupported URL: https://a.example/");
         }
-        EXPECT_EQ(UpdateHint::appendedTo("", DownloadErrorCategory::network), "");
+        EXPECT_EQ(UpdateHint::appendedTo("", UpdateHint::ageIfHelpful(DownloadErrorCategory::network)), "");
     }
 }

@@ -279,7 +279,7 @@ TEST_F(DownloadCommandBuilderTest, AdvancedOptionsArguments)
                                 kOutput + "/" +
                                     (c.outputTemplate.isEmpty() ? "%(title).180B [%(id).40B].%(ext)s" : c.outputTemplate)};
         expected += c.afterOutput;
-        expected += QStringList{"--print", kMarkers.nameTemplate(), kUrl};
+        expected += QStringList{"--print", kMarkers.nameTemplate(), "--print", kMarkers.entryTemplate(), kUrl};
         EXPECT_TRUE(command->arguments == expected) << c.name << "\n got: " << text(command->arguments).toStdString()
                                                     << "\nwant: " << text(expected).toStdString();
     }
@@ -383,10 +383,10 @@ TEST_F(DownloadCommandBuilderTest, RunInputsLoadOrWriteTheDescriptionAndNameTheF
     const QList<Case> cases{
         {"deciding the name from the page", kOutput, namingInputs({}, "/home/user/.cache/tarvelle/info/1234"),
          kOutput + "/" + template_,
-         {"--print", kMarkers.nameTemplate(), "--print-to-file", "after_filter:%()j", "/home/user/.cache/tarvelle/info/1234",
+         {"--print", kMarkers.nameTemplate(), "--print", kMarkers.entryTemplate(), "--print-to-file", "after_filter:%()j", "/home/user/.cache/tarvelle/info/1234",
           kUrl}},
         {"deciding the name from a saved description", kOutput, namingInputs("/cache/info/1234", {}),
-         kOutput + "/" + template_, {"--print", kMarkers.nameTemplate(), "--load-info-json", "/cache/info/1234", kUrl}},
+         kOutput + "/" + template_, {"--print", kMarkers.nameTemplate(), "--print", kMarkers.entryTemplate(), "--load-info-json", "/cache/info/1234", kUrl}},
         {"downloading under the name", kOutput, downloadInputs({}, {}, kOutput + "/Clip [abc] (2)"),
          kOutput + "/Clip [abc] (2).%(ext)s", reports + QStringList{kUrl}},
         {"downloading, description written", kOutput,
@@ -402,7 +402,7 @@ TEST_F(DownloadCommandBuilderTest, RunInputsLoadOrWriteTheDescriptionAndNameTheF
                                "--print", kMarkers.infoFileTemplate(), kUrl}},
         {"percent signs stay literal where the description goes", "/data/100%(sure)",
          namingInputs({}, "/cache/50%/1234"), "/data/100%%(sure)/" + template_,
-         {"--print", kMarkers.nameTemplate(), "--print-to-file", "after_filter:%()j", "/cache/50%%/1234", kUrl}},
+         {"--print", kMarkers.nameTemplate(), "--print", kMarkers.entryTemplate(), "--print-to-file", "after_filter:%()j", "/cache/50%%/1234", kUrl}},
     };
     for (const Case &c : cases) {
         const std::optional<ResolvedCommand> command = DownloadCommandBuilder::build(job->url(), job->request(), c.outputDir, "", c.inputs);

@@ -441,6 +441,9 @@ void DownloadsView::rowAction(const DownloadJobPtr &job, JobRowAction action)
     case JobRowAction::copyLink:
         ClipboardService::shared().writeString(job->url());
         break;
+    case JobRowAction::updateYtDlp:
+        emit ytDlpUpdateRequested();
+        break;
     }
 }
 

@@ -65,6 +65,8 @@ public slots:
 signals:
     // An analysis started here has ended and its outcome is shown.
     void analysisFinished();
+    // A failed row's Update yt-dlp was pressed; the updater is the shell's.
+    void ytDlpUpdateRequested();
 
 private:
     void textEdited();

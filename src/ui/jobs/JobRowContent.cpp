@@ -81,6 +81,8 @@ JobRowContent JobRowContent::forJob(const DownloadJob &job, bool offerEveryLog)
         content.actions << JobRowAction::cancel;
     if (status == DownloadStatus::failed || status == DownloadStatus::cancelled)
         content.actions << JobRowAction::retry;
+    if (status == DownloadStatus::failed && job.updateHint())
+        content.actions << JobRowAction::updateYtDlp;
     if (!job.outputPath().isEmpty())
         content.actions << JobRowAction::open << JobRowAction::reveal;
     content.actions << JobRowAction::remove;
@@ -103,6 +105,8 @@ QString JobRowContent::actionText(JobRowAction action)
         return QCoreApplication::translate("JobRow", "Remove");
     case JobRowAction::copyLink:
         return QCoreApplication::translate("JobRow", "Copy Link");
+    case JobRowAction::updateYtDlp:
+        return QCoreApplication::translate("JobRow", "Update yt-dlp");
     }
     return {};
 }

@@ -10,9 +10,10 @@
 
 class DownloadJob;
 
-// What a job row's buttons do, in the order it shows them, and copyLink,
-// which only its menu offers.
-enum class JobRowAction { cancel, retry, open, reveal, remove, copyLink };
+// What a job row's buttons and menu do. updateYtDlp goes to Diagnostics and
+// updates yt-dlp, for a failure a newer one may mend; copyLink only the menu
+// offers.
+enum class JobRowAction { cancel, retry, open, reveal, remove, copyLink, updateYtDlp };
 
 // Everything one job row shows, worked out from the job once per change, so
 // painting and measuring a row never touch the job (or the disk) again.

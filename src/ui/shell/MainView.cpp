@@ -2,6 +2,7 @@
 
 #include "settings/AppState.h"
 #include "ui/diagnostics/DiagnosticsView.h"
+#include "ui/diagnostics/ToolUpdatePanel.h"
 #include "ui/downloads/DownloadsView.h"
 #include "ui/history/HistoryView.h"
 #include "ui/settings/SettingsView.h"
@@ -53,8 +54,12 @@ void MainView::showSection()
     }
     switch (section) {
     case SidebarSelection::downloads:
-        m_screen = new DownloadsView(m_state, m_thumbnails, m_detail);
+    {
+        auto *downloads = new DownloadsView(m_state, m_thumbnails, m_detail);
+        connect(downloads, &DownloadsView::ytDlpUpdateRequested, this, &MainView::updateYtDlp);
+        m_screen = downloads;
         break;
+    }
     case SidebarSelection::history:
         m_screen = new HistoryView(m_state, m_thumbnails, m_detail);
         break;
@@ -71,4 +76,11 @@ void MainView::showSection()
     }
     }
     m_detailLayout->addWidget(m_screen);
+}
+
+void MainView::updateYtDlp()
+{
+    m_state.setSelectedTab(SidebarSelection::diagnostics);
+    if (auto *diagnostics = qobject_cast<DiagnosticsView *>(m_screen))
+        diagnostics->updates()->startUpdate(QStringLiteral("yt-dlp"));
 }

@@ -25,6 +25,9 @@ public:
     QWidget *currentScreen() const { return m_screen; }
     // Above every screen: the offer to analyse a copied link.
     ClipboardLinkBar *clipboardBar() const { return m_clipboardBar; }
+    // Shows Diagnostics and starts updating yt-dlp there (nothing new while
+    // an update or a rollback is under way).
+    void updateYtDlp();
 
 private:
     void showSection();

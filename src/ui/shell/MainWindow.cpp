@@ -86,6 +86,13 @@ void MainWindow::bringToFront(const QVariantMap &platformData)
     activateWindow();
 }
 
+void MainWindow::updateYtDlp()
+{
+    if (m_mainView)
+        m_mainView->updateYtDlp();
+    bringToFront({});
+}
+
 void MainWindow::deliver(const PendingLinks &pending)
 {
     const IncomingLinks incoming = IncomingLinks::sort(pending.items);

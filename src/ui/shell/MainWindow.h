@@ -43,6 +43,9 @@ public:
     void queueLinks(const QStringList &links);
     // Shown, unminimised, raised and activated where the desktop allows it.
     void bringToFront(const QVariantMap &platformData);
+    // Brought forward on Diagnostics with yt-dlp updating; behind the legal
+    // notice, only brought forward.
+    void updateYtDlp();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -177,7 +177,7 @@ TEST(ListPreviewCard, ARangeWithAMistakeLeavesNothingToDownloadUntilPutRight)
     MediaList list;
     list.title = QStringLiteral("Five");
     list.entries = entries(5);
-    ListPreviewCard card(list, DownloadChoices(), thumbnails);
+    ListPreviewCard card(list, DownloadRequest(), thumbnails);
     card.show();
     auto *range = card.findChild<QLineEdit *>(QStringLiteral("listRange"));
     auto *error = card.findChild<QLabel *>(QStringLiteral("listRangeError"));
