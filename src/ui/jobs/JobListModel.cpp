@@ -75,8 +75,14 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         parts << tr("Buttons: %1").arg(buttons.join(QStringLiteral(", ")));
         return parts.join(QStringLiteral(". "));
     }
-    case JobIdRole:
+    case JobRowRoles::JobIdRole:
         return m_rows.at(index.row()).job->id();
+    case JobRowRoles::LogRole:
+        return m_rows.at(index.row()).job->logLines();
+    case JobRowRoles::ContentRole:
+        return QVariant::fromValue(contentAt(index.row()));
+    case JobRowRoles::MeasuredSizeRole:
+        return m_rows.at(index.row()).measured;
     default:
         return {};
     }
@@ -95,19 +101,12 @@ const JobRowContent &JobListModel::contentAt(int row) const
     return *entry.content;
 }
 
-std::optional<int> JobListModel::measuredHeight(int row, int width) const
+bool JobListModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    const Row &entry = m_rows.at(row);
-    if (entry.measuredWidth != width)
-        return std::nullopt;
-    return entry.measuredHeight;
-}
-
-void JobListModel::setMeasuredHeight(int row, int width, int height) const
-{
-    const Row &entry = m_rows.at(row);
-    entry.measuredWidth = width;
-    entry.measuredHeight = height;
+    if (role != JobRowRoles::MeasuredSizeRole || !index.isValid() || index.row() >= m_rows.size())
+        return false;
+    m_rows[index.row()].measured = value.toSize();
+    return true;
 }
 
 void JobListModel::flushChanges()
@@ -124,13 +123,13 @@ void JobListModel::flushChanges()
         const QModelIndex changed = index(row);
         if (entry.content && *entry.content == content) {
             if (logGrew.contains(job) && content.offersLog)
-                emit dataChanged(changed, changed, {LogRole});
+                emit dataChanged(changed, changed, {JobRowRoles::LogRole});
             continue;
         }
         const bool reshaped = !entry.content || !entry.content->sameShape(content);
         entry.content = std::move(content);
         if (reshaped)
-            entry.measuredWidth = -1;
+            entry.measured = QSize();
         emit dataChanged(changed, changed);
         if (reshaped)
             emit rowShapeChanged(changed);
@@ -150,7 +149,7 @@ void JobListModel::setOffersEveryLog(bool on)
     emit layoutAboutToBeChanged();
     for (Row &row : m_rows) {
         row.content.reset();
-        row.measuredWidth = -1;
+        row.measured = QSize();
     }
     emit layoutChanged();
     emit dataChanged(index(0), index(static_cast<int>(m_rows.size()) - 1));

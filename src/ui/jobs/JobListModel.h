@@ -2,11 +2,13 @@
 
 #include "engine/DownloadJob.h"
 #include "ui/jobs/JobRowContent.h"
+#include "ui/jobs/JobRowRoles.h"
 
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QSize>
 #include <QTimer>
 
 class DownloadQueue;
@@ -23,9 +25,6 @@ class JobListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    // LogRole: nothing to read here; a change of it alone means the job's log
-    // grew while its row looks the same, for an open log viewer.
-    enum Role { JobIdRole = Qt::UserRole + 1, LogRole };
 
     static constexpr int kRepaintIntervalMs = 33;
 
@@ -33,8 +32,12 @@ public:
 
     int rowCount(const QModelIndex &parent = {}) const override;
     // DisplayRole and ToolTipRole: the title; AccessibleTextRole: title and
-    // status; AccessibleDescriptionRole: the rest of the row and its buttons.
+    // status; AccessibleDescriptionRole: the rest of the row and its buttons;
+    // and the rows' own roles (JobRowRoles).
     QVariant data(const QModelIndex &index, int role) const override;
+    // MeasuredSizeRole only: keeps a view's measure of the row, reporting no
+    // change (nothing shown changed).
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
     DownloadJobPtr jobAt(int row) const;
     // The row of `job`, or -1 when it is not in the list.
@@ -42,11 +45,6 @@ public:
     // Worked out on first use and after each reported change.
     const JobRowContent &contentAt(int row) const;
 
-    // The height a view measured for the row at `width`, kept while the row
-    // keeps its shape, so that laying out every row after a change measures
-    // only the rows that changed. Nothing when not measured at that width.
-    std::optional<int> measuredHeight(int row, int width) const;
-    void setMeasuredHeight(int row, int width, int height) const;
 
     // Reports pending changes now instead of at the next interval.
     void flushChanges();
@@ -65,8 +63,10 @@ private:
     {
         DownloadJobPtr job;
         mutable std::optional<JobRowContent> content;
-        mutable int measuredWidth = -1;
-        mutable int measuredHeight = 0;
+        // A view's measure, kept while the row keeps its shape, so that
+        // laying out every row after a change measures only those that
+        // changed (MeasuredSizeRole).
+        mutable QSize measured;
     };
 
     void watch(const DownloadJobPtr &job);

@@ -1,6 +1,6 @@
 #include "ui/jobs/JobRowDelegate.h"
 
-#include "ui/jobs/JobListModel.h"
+#include "ui/jobs/JobRowRoles.h"
 #include "ui/jobs/JobLogText.h"
 #include "ui/widgets/Colors.h"
 #include "ui/widgets/Symbols.h"
@@ -15,9 +15,9 @@
 
 namespace {
 
-const JobListModel *jobModel(const QModelIndex &index)
+JobRowContent contentOf(const QModelIndex &index)
 {
-    return qobject_cast<const JobListModel *>(index.model());
+    return index.data(JobRowRoles::ContentRole).value<JobRowContent>();
 }
 
 int viewportWidth(const QStyleOptionViewItem &option)
@@ -51,37 +51,45 @@ void JobRowDelegate::setExpanded(const QUuid &jobId, bool expanded)
 
 JobRowGeometry JobRowDelegate::geometry(const QRect &rect, const QModelIndex &index) const
 {
-    const JobListModel *model = jobModel(index);
-    const JobRowContent &content = model->contentAt(index.row());
-    const auto job = model->jobAt(index.row());
-    const bool expanded = content.offersLog && isExpanded(job->id());
-    return m_layout.compute(content, rect, expanded, expanded ? job->logLines() : QStringList());
+    return geometry(rect, index, contentOf(index));
+}
+
+JobRowGeometry JobRowDelegate::geometry(const QRect &rect, const QModelIndex &index,
+                                        const JobRowContent &content) const
+{
+    const bool expanded = content.offersLog && isExpanded(index.data(JobRowRoles::JobIdRole).toUuid());
+    return m_layout.compute(content, rect, expanded,
+                            expanded ? index.data(JobRowRoles::LogRole).toStringList() : QStringList());
 }
 
 QSize JobRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int width = viewportWidth(option);
-    const JobListModel *model = jobModel(index);
+    const JobRowContent content = contentOf(index);
     // An open log grows with its job; every other row keeps its measure
     // until it changes shape.
-    const bool expanded = model->contentAt(index.row()).offersLog && isExpanded(model->jobAt(index.row())->id());
+    const bool expanded = content.offersLog && isExpanded(index.data(JobRowRoles::JobIdRole).toUuid());
     if (!expanded) {
-        if (const auto height = model->measuredHeight(index.row(), width))
-            return {width, *height};
+        if (const QSize measured = index.data(JobRowRoles::MeasuredSizeRole).toSize();
+            measured.isValid() && measured.width() == width)
+            return measured;
     }
-    const int height = geometry(QRect(0, 0, width, 0), index).height;
+    const int height = geometry(QRect(0, 0, width, 0), index, content).height;
+    // The measure is the view's own bookkeeping, kept beside the row: no
+    // change of anything shown.
     if (!expanded)
-        model->setMeasuredHeight(index.row(), width, height);
+        const_cast<QAbstractItemModel *>(index.model())
+            ->setData(index, QSize(width, height), JobRowRoles::MeasuredSizeRole);
     return {width, height};
 }
 
 void JobRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const JobListModel *model = jobModel(index);
-    if (!model)
+    const QVariant shown = index.data(JobRowRoles::ContentRole);
+    if (!shown.isValid())
         return;
-    const JobRowContent &content = model->contentAt(index.row());
-    const JobRowGeometry g = geometry(option.rect, index);
+    const JobRowContent content = shown.value<JobRowContent>();
+    const JobRowGeometry g = geometry(option.rect, index, content);
     const QPalette &palette = option.palette;
     const QColor text = palette.color(QPalette::Text);
     const QColor secondary = Colors::secondaryText(palette);
@@ -256,10 +264,8 @@ QWidget *JobRowDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
 
 void JobRowDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    auto *log = qobject_cast<JobLogText *>(editor);
-    const JobListModel *model = jobModel(index);
-    if (log && model)
-        log->showLines(model->jobAt(index.row())->logLines());
+    if (auto *log = qobject_cast<JobLogText *>(editor))
+        log->showLines(index.data(JobRowRoles::LogRole).toStringList());
 }
 
 void JobRowDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -7,7 +7,6 @@
 #include <QStyledItemDelegate>
 #include <QUuid>
 
-class JobListModel;
 class ThumbnailLoader;
 
 // Paints one job row from its precomputed content: thumbnail, title,
@@ -31,6 +30,7 @@ public:
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
 
+    // Where the parts of the row at `index` go within `rect`.
     JobRowGeometry geometry(const QRect &rect, const QModelIndex &index) const;
 
     // Interaction state kept by the view, drawn here.
@@ -49,6 +49,7 @@ public:
     void setSweepPhase(qreal phase) { m_sweepPhase = phase; }
 
 private:
+    JobRowGeometry geometry(const QRect &rect, const QModelIndex &index, const JobRowContent &content) const;
     void paintBadge(QPainter &painter, const QRect &rect, const JobStatusInfo &badge, const QPalette &palette) const;
     void paintProgress(QPainter &painter, const QRect &rect, const std::optional<double> &progress,
                        const QPalette &palette) const;
