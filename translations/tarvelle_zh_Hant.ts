@@ -57,6 +57,10 @@
 <context>
     <name>AdvancedOptionsForm</name>
     <message>
+        <source>Exact (re-encodes the cut ends; slower)</source>
+        <translation>精確（重新編碼剪切處；較慢）</translation>
+    </message>
+    <message>
         <location filename="../src/ui/options/AdvancedOptionsForm.cpp" line="79"/>
         <source>Sample video title</source>
         <translation>範例影片標題</translation>
@@ -453,6 +457,14 @@
 </context>
 <context>
     <name>CliArguments</name>
+    <message>
+        <source>--exact-cuts applies to a time range: add --time-range</source>
+        <translation>--exact-cuts 用於時間範圍：請加上 --time-range</translation>
+    </message>
+    <message>
+        <source>with --time-range: cut exactly, re-encoding the cut ends (slower)</source>
+        <translation>與 --time-range 一起使用：精確剪切，重新編碼剪切處（較慢）</translation>
+    </message>
     <message>
         <location filename="../src/cli/CliArguments.cpp" line="54"/>
         <source>Invalid value for %1: &apos;%2&apos; (expected %3)</source>
@@ -3487,6 +3499,13 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
     <message>
         <source>Partial files no download owns</source>
         <translation>不屬於任何下載的未完成檔案</translation>
+    </message>
+</context>
+<context>
+    <name>QueueEntry</name>
+    <message>
+        <source>Kept by an earlier version, which did not keep the advanced options: they are today&apos;s defaults.</source>
+        <translation>由較早的版本保留，該版本未保留進階選項：現使用目前的預設值。</translation>
     </message>
 </context>
 </TS>

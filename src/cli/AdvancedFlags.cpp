@@ -19,6 +19,7 @@ const QString kSponsorBlockMark = QStringLiteral("sponsorblock-mark");
 const QString kSponsorBlockRemove = QStringLiteral("sponsorblock-remove");
 const QString kTimeRange = QStringLiteral("time-range");
 const QString kTemplate = QStringLiteral("template");
+const QString kExactCuts = QStringLiteral("exact-cuts");
 const QString kSplitChapters = QStringLiteral("split-chapters");
 const QString kNoSplitChapters = QStringLiteral("no-split-chapters");
 const QString kConcurrentFragments = QStringLiteral("concurrent-fragments");
@@ -86,6 +87,7 @@ QList<QCommandLineOption> options()
                            CliText::tr("only this part, times as mm:ss or hh:mm:ss, e.g. 1:30-2:45 (either side may "
                                        "be left out)"),
                            QStringLiteral("START-END")),
+        QCommandLineOption(kExactCuts, CliText::tr("with --time-range: cut exactly, re-encoding the cut ends (slower)")),
         QCommandLineOption(kTemplate,
                            CliText::tr("file name template of yt-dlp, e.g. '%(title)s.%(ext)s'; default for the usual "
                                        "name"),
@@ -156,6 +158,11 @@ QString read(const CommandOptions &options, RequestChanges &changes)
     });
     if (!error.isEmpty())
         return error;
+    if (options.isSet(kExactCuts)) {
+        if (!options.isSet(kTimeRange))
+            return CliText::tr("--exact-cuts applies to a time range: add --time-range");
+        changes.add(setting(&AdvancedOptions::exactCuts, true));
+    }
     if (options.isSet(kSplitChapters) && options.isSet(kNoSplitChapters))
         return CliText::tr("--split-chapters and --no-split-chapters exclude each other");
     if (options.isSet(kSplitChapters) || options.isSet(kNoSplitChapters))

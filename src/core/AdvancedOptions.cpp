@@ -177,6 +177,8 @@ const StoredOption kStoredOptions[] = {
          o.timeRange = range;
          return true;
      }},
+    {"exactCuts", kOneDownload, [](const AdvancedOptions &o) -> QJsonValue { return o.exactCuts; },
+     [](const QJsonValue &v, AdvancedOptions &o) { return readFlag(v, o.exactCuts); }},
     {"skipDownloaded", kOneDownload, [](const AdvancedOptions &o) -> QJsonValue { return o.skipDownloaded; },
      [](const QJsonValue &v, AdvancedOptions &o) { return readFlag(v, o.skipDownloaded); }},
 };
@@ -211,6 +213,11 @@ AdvancedOptions AdvancedOptions::fromJson(const QJsonObject &object, const Advan
             options = std::move(candidate);
     }
     return options;
+}
+
+AdvancedOptions AdvancedOptions::forNextDownload() const
+{
+    return fromJson(toJson(kStored), AdvancedOptions{}, kStored);
 }
 
 QStringList AdvancedOptions::keys(Scope scope)

@@ -43,6 +43,10 @@ struct AdvancedOptions
     QStringList sponsorBlockMark;   // SponsorBlock::parse(..., mark)
     QStringList sponsorBlockRemove; // SponsorBlock::parse(..., remove)
     std::optional<TimeRange> timeRange; // one download only; never a stored default
+    // Cut the time range exactly, re-encoding around the cuts, instead of at
+    // the source's key frames (fast, but a cut may start seconds early). One
+    // download only, like the range.
+    bool exactCuts = false;
     QString outputTemplate;             // OutputTemplate::check(); empty: the default
     bool splitChapters = false;
     int concurrentFragments = 1; // 1 to kMaxConcurrentFragments; 1 is yt-dlp's own default
@@ -70,4 +74,8 @@ struct AdvancedOptions
                                     Scope scope = Scope::oneDownload);
     // The keys toJson() writes for `scope`.
     static QStringList keys(Scope scope);
+    // These options with the one-download choices (time range, exact cuts,
+    // skipping what the archive holds) back at their defaults: what the next
+    // link starts from.
+    AdvancedOptions forNextDownload() const;
 };

@@ -47,8 +47,11 @@ QStringList processing(const AdvancedOptions &options, MediaKind kind, AudioForm
         arguments << QStringLiteral("--sponsorblock-mark") << options.sponsorBlockMark.join(QLatin1Char(','));
     if (!options.sponsorBlockRemove.isEmpty())
         arguments << QStringLiteral("--sponsorblock-remove") << options.sponsorBlockRemove.join(QLatin1Char(','));
-    if (options.timeRange)
+    if (options.timeRange) {
         arguments << QStringLiteral("--download-sections") << options.timeRange->argument();
+        if (options.exactCuts)
+            arguments << QStringLiteral("--force-keyframes-at-cuts");
+    }
     if (options.splitChapters)
         arguments << QStringLiteral("--split-chapters");
     arguments += options.extraArguments;

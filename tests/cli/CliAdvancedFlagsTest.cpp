@@ -58,6 +58,11 @@ TEST(CliAdvancedFlags, FlagsReplaceTheirStoredDefaults)
              o.sponsorBlockRemove = {"sponsor", "outro"};
          }},
         {{"--time-range", "1:30-2:45"}, [](auto &o) { o.timeRange = TimeRange{90, 165}; }},
+        {{"--time-range", "1:30-2:45", "--exact-cuts"},
+         [](auto &o) {
+             o.timeRange = TimeRange{90, 165};
+             o.exactCuts = true;
+         }},
         {{"--template", "%(uploader)s/%(title)s.%(ext)s"},
          [](auto &o) { o.outputTemplate = "%(uploader)s/%(title)s.%(ext)s"; }},
         {{"--template", "default"}, [](auto &o) { o.outputTemplate.clear(); }},
@@ -119,6 +124,7 @@ TEST(CliAdvancedFlags, RefusedValuesNameTheirFlag)
          "--sponsorblock-remove: \"chapter\" is no SponsorBlock category here; use sponsor, intro, outro, selfpromo, "
          "preview, filler, interaction, music_offtopic, all or none."},
         {{"--time-range", "2:00-1:00"}, "--time-range: The end must come after the start."},
+        {{"--exact-cuts"}, "--exact-cuts applies to a time range: add --time-range"},
         {{"--template", "/tmp/%(title)s.%(ext)s"},
          "--template: The template names a file inside the output folder: do not start it with / or ~."},
         {{"--template", ""}, "--template: give a template, or default"},

@@ -168,6 +168,28 @@ TEST_F(DownloadOptionsEndToEnd, TimeRangeCutsTheMedium)
     EXPECT_LT(seconds, 1.3);
 }
 
+// Exact cuts: the file holds the range to within a tenth of a second, also
+// where the source has no key frame at the cuts (one key frame in four
+// seconds here, where a fast cut starts at the beginning).
+TEST_F(DownloadOptionsEndToEnd, ExactCutsHoldTheRangeToATenthOfASecond)
+{
+    const QString made = server().addMedia(
+        QStringLiteral("sparse.mp4"),
+        {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=4", "-f", "lavfi", "-i",
+         "sine=frequency=440:sample_rate=44100:duration=4", "-c:v", "libx264", "-preset", "ultrafast", "-g", "100",
+         "-c:a", "aac", "-shortest"});
+    ASSERT_TRUE(made.isEmpty()) << made.toStdString();
+    DownloadRequest request;
+    request.advanced.timeRange = TimeRange::parse("0:01-0:03").value();
+    request.advanced.exactCuts = true;
+    const DownloadJobPtr job = DownloadJob::create(server().url(QStringLiteral("/sparse.mp4")), request);
+    fixture->coordinator->queue().add(job);
+    expectCompleted(job);
+    const double seconds = MediaProbe::duration(MediaProbe::probe(job->outputPath()));
+    std::cout << "exact cut 0:01-0:03 of a 4 s clip with one key frame: " << seconds << " s\n";
+    EXPECT_NEAR(seconds, 2.0, 0.1);
+}
+
 // One file per chapter beside the whole, in the output folder.
 TEST_F(DownloadOptionsEndToEnd, SplitByChaptersGivesOneFilePerChapter)
 {

@@ -219,6 +219,16 @@ TEST_F(DownloadCommandBuilderTest, AdvancedOptionsArguments)
          {"--sponsorblock-remove", "sponsor,selfpromo"}},
         {"time range", with([](auto &o) { o.timeRange = TimeRange{90, 165}; }), MediaKind::video, AudioFormat::best,
          SubtitleMode::none, "", {}, {"--download-sections", "*90-165"}},
+        {"exact cuts of a time range",
+         with([](auto &o) {
+             o.timeRange = TimeRange{90, 165};
+             o.exactCuts = true;
+         }),
+         MediaKind::video, AudioFormat::best, SubtitleMode::none, "", {},
+         {"--download-sections", "*90-165", "--force-keyframes-at-cuts"}},
+        // Exact cuts mean nothing without a range to cut.
+        {"exact cuts alone", with([](auto &o) { o.exactCuts = true; }), MediaKind::video, AudioFormat::best,
+         SubtitleMode::none, "", {}, {}},
         {"split by chapters", with([](auto &o) { o.splitChapters = true; }), MediaKind::audio, AudioFormat::mp3,
          SubtitleMode::none, "", {}, {"--split-chapters"}},
         {"only what the archive does not hold", with([](auto &o) { o.skipDownloaded = true; }), MediaKind::video,

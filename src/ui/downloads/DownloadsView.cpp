@@ -339,10 +339,10 @@ void DownloadsView::showPreview(const std::optional<MediaMetadata> &record, std:
     m_preview = new PreviewCard(*record, m_choices, m_thumbnails, this);
     m_preview->setCookiesFileInUse(!m_state.settings().cookieFilePath().isEmpty());
     connect(m_preview, &PreviewCard::choicesChanged, this, [this](const DownloadRequest &choices) {
-        m_choices = choices;
         // The next link keeps the card's choices, but a time range belongs
         // to this one.
-        m_choices.advanced.timeRange.reset();
+        m_choices = choices;
+        m_choices.advanced = choices.advanced.forNextDownload();
     });
     connect(m_preview, &PreviewCard::downloadRequested, this, &DownloadsView::downloadOne);
     if (m_enclosingList) {
@@ -386,9 +386,10 @@ void DownloadsView::showListPreview(const std::optional<MediaList> &list)
     m_listPreview = new ListPreviewCard(*list, choices, m_thumbnails, this);
     connect(m_listPreview, &ListPreviewCard::choicesChanged, this,
             [this](const DownloadRequest &choices) {
+                // Skipping what was downloaded before is a list's choice: a
+                // single video is always fetched.
                 m_choices = choices;
-                // A list's choice: a single video is always fetched.
-                m_choices.advanced.skipDownloaded = false;
+                m_choices.advanced = choices.advanced.forNextDownload();
             });
     connect(m_listPreview, &ListPreviewCard::downloadRequested, this, &DownloadsView::downloadEntries);
     connect(m_listPreview, &ListPreviewCard::onlyLinkedEntryRequested, this, &DownloadsView::showLinkedVideo);

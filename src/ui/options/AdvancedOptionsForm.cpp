@@ -140,7 +140,8 @@ AdvancedOptionsForm::AdvancedOptionsForm(Scope scope, const AdvancedOptions &opt
         m_rangeStart = lineEdit(QStringLiteral("timeRangeStartField"), this);
         m_rangeEnd = lineEdit(QStringLiteral("timeRangeEndField"), this);
         m_rangeRefusal = refusalLabel(QStringLiteral("timeRangeRefusal"));
-        m_rangeLabel = addRow(column(this, {row(this, {m_rangeStart, m_rangeEnd}), m_rangeRefusal}));
+        m_exactCuts = checkBox(QStringLiteral("exactCutsCheck"), this);
+        m_rangeLabel = addRow(column(this, {row(this, {m_rangeStart, m_rangeEnd}), m_rangeRefusal, m_exactCuts}));
     }
 
     m_template = lineEdit(QStringLiteral("outputTemplateField"), this);
@@ -183,6 +184,10 @@ AdvancedOptionsForm::AdvancedOptionsForm(Scope scope, const AdvancedOptions &opt
     if (m_rangeStart) {
         connect(m_rangeStart, &QLineEdit::textEdited, this, &AdvancedOptionsForm::timeRangeEdited);
         connect(m_rangeEnd, &QLineEdit::textEdited, this, &AdvancedOptionsForm::timeRangeEdited);
+        connect(m_exactCuts, &QCheckBox::toggled, this, [this](bool on) {
+            m_options.exactCuts = on;
+            edited();
+        });
     }
     connect(m_template, &QLineEdit::textEdited, this, &AdvancedOptionsForm::templateEdited);
     connect(m_splitChapters, &QCheckBox::toggled, this, [this](bool on) {
@@ -251,6 +256,7 @@ void AdvancedOptionsForm::setOptions(const AdvancedOptions &options)
         m_rangeStart->setText(options.timeRange ? TimeRange::clockText(options.timeRange->start) : QString());
         m_rangeEnd->setText(options.timeRange && options.timeRange->end ? TimeRange::clockText(*options.timeRange->end)
                                                                          : QString());
+        m_exactCuts->setChecked(options.exactCuts);
     }
     m_template->setText(options.outputTemplate);
     m_splitChapters->setChecked(options.splitChapters);
@@ -433,6 +439,7 @@ void AdvancedOptionsForm::retranslate()
     m_sponsorBlockNote->setText(tr("Segments of videos that SponsorBlock users marked, as chapters or cut out."));
     if (m_rangeStart) {
         m_rangeLabel->setText(tr("Time range"));
+        m_exactCuts->setText(tr("Exact (re-encodes the cut ends; slower)"));
         m_rangeStart->setPlaceholderText(tr("Start (m:ss)"));
         m_rangeStart->setAccessibleName(tr("Start of the time range"));
         m_rangeEnd->setPlaceholderText(tr("End (empty: to the end)"));

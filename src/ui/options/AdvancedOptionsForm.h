@@ -102,6 +102,7 @@ private:
     QLineEdit *m_rangeStart = nullptr;
     QLineEdit *m_rangeEnd = nullptr;
     QLabel *m_rangeRefusal = nullptr;
+    QCheckBox *m_exactCuts = nullptr;
     QLineEdit *m_template;
     QLabel *m_templateRefusal;
     QLabel *m_preview;
