@@ -8,13 +8,17 @@
 //  3. 10,000 jobs added in one addURLs (time until the list has painted,
 //     memory per job, scrolling);
 //  4. four jobs streaming progress as fast as a fake yt-dlp can print (the
-//     GUI thread's busy share).
+//     GUI thread's busy share);
+//  5. moving one job among 10,000 kept ones with Alt+Home and Alt+End: the
+//     GUI thread's time from the key to the list painted, and its CPU time
+//     for the move, the layout and the kept queue's write of it.
 //
 //   build/bench/bench_ui_joblist [seconds of streaming, default 5]
 
 #include "core/AppConfiguration.h"
 #include "engine/DownloadCoordinator.h"
 #include "engine/DownloadQueue.h"
+#include "engine/QueuePersistence.h"
 #include "history/HistoryStore.h"
 #include "history/PersistenceController.h"
 #include "settings/AppSettings.h"
@@ -307,6 +311,51 @@ void manyJobsSection(const QTemporaryDir &dir, int streamSeconds)
     std::printf("    of which painting the list%8.1f %%\n", 100.0 * paintSeconds / wall);
 }
 
+void moveSection(const QTemporaryDir &dir)
+{
+    Screen screen(dir, QStringLiteral("moves"));
+    DownloadQueue &queue = screen.coordinator->queue();
+    QueuePersistence kept(queue, screen.persistence.databasePath());
+    QElapsedTimer timer;
+    timer.start();
+    while (!kept.hasRestored() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    queue.setMaxConcurrent(0);
+    screen.coordinator->addURLs(links(kJobs, QStringLiteral("moves.example")));
+    spin(1000);
+    JobListView *list = screen.list();
+    list->setFocus();
+
+    QList<double> toPaint;
+    QList<double> cpu;
+    for (int round = 0; round < 20; ++round) {
+        // The last row to the top, then the first to the bottom.
+        const bool toTop = round % 2 == 0;
+        list->setCurrentIndex(list->model()->index(toTop ? kJobs - 1 : 0, 0));
+        spin(400);
+        const QString moved = list->jobModel()->jobAt(list->currentIndex().row())->url();
+        const int paints = screen.meter.paints;
+        const double cpuBefore = threadCpuSeconds();
+        timer.restart();
+        QKeyEvent key(QEvent::KeyPress, toTop ? Qt::Key_Home : Qt::Key_End, Qt::AltModifier);
+        QCoreApplication::sendEvent(list, &key);
+        while (screen.meter.paints == paints && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        toPaint << timer.nsecsElapsed() / 1e6;
+        // The kept queue writes the move in its next batch.
+        spin(QueuePersistence::kBatchDelay.count() + 50);
+        cpu << (threadCpuSeconds() - cpuBefore) * 1000;
+        if (queue.jobs().at(toTop ? 0 : kJobs - 1)->url() != moved)
+            std::printf("  round %d: the job did not move\n", round);
+    }
+    std::sort(toPaint.begin(), toPaint.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("moving one job among 10,000 kept jobs (20 moves, Alt+Home / Alt+End)\n");
+    std::printf("  key to list painted         median %6.2f ms, slowest %6.2f ms\n", toPaint.at(10), toPaint.last());
+    std::printf("  GUI thread CPU per move     median %6.2f ms, slowest %6.2f ms (with the kept queue's batch)\n",
+                cpu.at(10), cpu.last());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -326,5 +375,6 @@ int main(int argc, char **argv)
     batchSheetSection(dir);
     reachSection(dir);
     manyJobsSection(dir, streamSeconds);
+    moveSection(dir);
     return 0;
 }

@@ -2028,6 +2028,36 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <source>Progress</source>
         <translation>进度</translation>
     </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Move to Top</source>
+        <translation>移到顶部</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Move to Bottom</source>
+        <translation>移到底部</translation>
+    </message>
 </context>
 <context>
     <name>JobStatusInfo</name>
@@ -2079,6 +2109,11 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <location filename="../src/engine/ProgressDisplay.cpp" line="180"/>
         <source>Failed</source>
         <translation>失败</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/ProgressDisplay.cpp"/>
+        <source>Paused</source>
+        <translation>已暂停</translation>
     </message>
 </context>
 <context>
@@ -3506,6 +3541,29 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
     <message>
         <source>Kept by an earlier version, which did not keep the advanced options: they are today&apos;s defaults.</source>
         <translation>由较早的版本保留，该版本未保留高级选项：现使用当前的默认值。</translation>
+    </message>
+</context>
+<context>
+    <name>QueueMenuButton</name>
+    <message>
+        <location filename="../src/ui/downloads/QueueMenuButton.cpp"/>
+        <source>Queue</source>
+        <translation>队列</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/QueueMenuButton.cpp"/>
+        <source>Queue actions</source>
+        <translation>队列操作</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/QueueMenuButton.cpp"/>
+        <source>Pause All</source>
+        <translation>全部暂停</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/QueueMenuButton.cpp"/>
+        <source>Resume All</source>
+        <translation>全部继续</translation>
     </message>
 </context>
 </TS>

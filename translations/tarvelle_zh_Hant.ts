@@ -2028,6 +2028,36 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <source>Progress</source>
         <translation>進度</translation>
     </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Resume</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Move to Top</source>
+        <translation>移到頂端</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Move to Bottom</source>
+        <translation>移到底端</translation>
+    </message>
 </context>
 <context>
     <name>JobStatusInfo</name>
@@ -2079,6 +2109,11 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <location filename="../src/engine/ProgressDisplay.cpp" line="180"/>
         <source>Failed</source>
         <translation>失敗</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/ProgressDisplay.cpp"/>
+        <source>Paused</source>
+        <translation>已暫停</translation>
     </message>
 </context>
 <context>
@@ -3506,6 +3541,29 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
     <message>
         <source>Kept by an earlier version, which did not keep the advanced options: they are today&apos;s defaults.</source>
         <translation>由較早的版本保留，該版本未保留進階選項：現使用目前的預設值。</translation>
+    </message>
+</context>
+<context>
+    <name>QueueMenuButton</name>
+    <message>
+        <location filename="../src/ui/downloads/QueueMenuButton.cpp"/>
+        <source>Queue</source>
+        <translation>佇列</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/QueueMenuButton.cpp"/>
+        <source>Queue actions</source>
+        <translation>佇列操作</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/QueueMenuButton.cpp"/>
+        <source>Pause All</source>
+        <translation>全部暫停</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/QueueMenuButton.cpp"/>
+        <source>Resume All</source>
+        <translation>全部繼續</translation>
     </message>
 </context>
 </TS>

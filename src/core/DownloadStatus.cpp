@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr RawValues<DownloadStatus, 7> kRaw{{{
+constexpr RawValues<DownloadStatus, 8> kRaw{{{
     {DownloadStatus::queued, "queued"},
+    {DownloadStatus::paused, "paused"},
     {DownloadStatus::analyzing, "analyzing"},
     {DownloadStatus::downloading, "downloading"},
     {DownloadStatus::merging, "merging"},
@@ -43,6 +44,7 @@ bool isActive(DownloadStatus status)
     case DownloadStatus::merging:
         return true;
     case DownloadStatus::queued:
+    case DownloadStatus::paused:
     case DownloadStatus::completed:
     case DownloadStatus::cancelled:
     case DownloadStatus::failed:

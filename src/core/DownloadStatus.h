@@ -12,6 +12,7 @@
 // display text here: the job row and the progress display choose the words.
 enum class DownloadStatus {
     queued,      // waiting for a free slot; the initial status of every job
+    paused,      // set aside by the user with its partial files, to go on later; holds no slot
     analyzing,   // started; the link's metadata is being fetched
     downloading, // the yt-dlp download process is running
     merging,     // the download process is merging or post-processing
@@ -34,7 +35,7 @@ std::optional<DownloadStatus> fromRawValue(QStringView raw);
 // one of the queue's slots and the stall monitor watches it.
 bool isActive(DownloadStatus status);
 
-// True for completed, cancelled and failed.
+// True for completed, cancelled and failed: a paused job has not ended.
 bool isTerminal(DownloadStatus status);
 
 } // namespace DownloadStatuses

@@ -125,6 +125,9 @@ struct DownloadCoordinator::Run
     // Whether Remove asked for the job: it leaves the queue when the run
     // ends, with its partial files when asked.
     std::optional<bool> removal;
+    // Resumed while its paused process was still ending: it waits again once
+    // the process is gone, never beside it.
+    bool resumesWhenEnded = false;
 
     // The current process: whether it decides the name and the path it
     // named, whether it loads a saved description, the description file it
@@ -429,6 +432,13 @@ void DownloadCoordinator::onProcessEnded(const DownloadJobPtr &job, const Proces
     const QStringList &log = job->logLines();
     const QString output =
         (run ? log.mid(std::max<qsizetype>(0, log.size() - run->loggedLines)) : log).join(QLatin1Char('\n'));
+    // Paused: whatever the stopped process said, its files wait for the
+    // next run; a download that had just finished is finished all the same.
+    const bool downloaded = result.code == 0 && !result.isCancelled() && run && !run->decidesName;
+    if (job->status() == DownloadStatus::paused && !downloaded) {
+        setAside(job);
+        return;
+    }
     if (result.isCancelled()) {
         markCancelled(*job);
     } else if (result.code != 0 && run && !run->decidesName && run->loadsSavedInfo && !run->extractedAfresh
@@ -533,6 +543,10 @@ void DownloadCoordinator::placeAtNamedEntry(const DownloadJobPtr &job)
             const auto run = job ? m_runs.value(job->id()) : nullptr;
             if (!run)
                 return;
+            if (job->status() == DownloadStatus::paused) {
+                setAside(job);
+                return;
+            }
             if (job->status() == DownloadStatus::cancelled) {
                 markCancelled(*job);
                 finish(job);
@@ -603,6 +617,24 @@ void DownloadCoordinator::finish(const DownloadJobPtr &job)
         emit allRunsEnded();
 }
 
+void DownloadCoordinator::setAside(const DownloadJobPtr &job)
+{
+    m_stallMonitor->unwatch(*job);
+    const std::shared_ptr<Run> run = m_runs.take(job->id());
+    if (run && !run->infoFile.isEmpty())
+        QFile::remove(run->infoFile);
+    // The claim file stays with the partial files; only the run's lock goes.
+    if (run)
+        run->claim.reset();
+    // Its media links may have expired by the time it goes on.
+    job->setSavedInfo(nullptr);
+    if (run && run->resumesWhenEnded && job->status() == DownloadStatus::paused)
+        job->setStatus(DownloadStatus::queued);
+    m_queue->pump();
+    if (m_runs.isEmpty())
+        emit allRunsEnded();
+}
+
 void DownloadCoordinator::notifyFinished(const DownloadJob &job)
 {
     if (!m_notifier || !m_settings.downloadCompleteNotification())
@@ -631,12 +663,81 @@ void DownloadCoordinator::cancel(const DownloadJobPtr &job)
     // completed download.
     if (DownloadStatuses::isTerminal(job->status()))
         return;
+    // A paused job that ran ends here, recorded as any run that was stopped.
+    const bool endsPausedRun =
+        job->status() == DownloadStatus::paused && job->startedAt() && !m_runs.contains(job->id());
     m_stallMonitor->unwatch(*job);
     if (const auto runner = job->runner())
         runner->cancel();
     if (const auto run = m_runs.value(job->id()))
         run->listing.cancel();
     markCancelled(*job);
+    if (endsPausedRun) {
+        finish(job);
+        return;
+    }
+    m_queue->pump();
+}
+
+void DownloadCoordinator::pause(const DownloadJobPtr &job)
+{
+    if (stopToPause(job))
+        m_queue->pump();
+}
+
+bool DownloadCoordinator::stopToPause(const DownloadJobPtr &job)
+{
+    if (job->status() != DownloadStatus::queued && !job->isActive())
+        return false;
+    m_stallMonitor->unwatch(*job);
+    if (const auto runner = job->runner())
+        runner->cancel();
+    if (const auto run = m_runs.value(job->id())) {
+        run->listing.cancel();
+        run->resumesWhenEnded = false;
+    }
+    job->setStatus(DownloadStatus::paused);
+    // What it had is shown still; how fast it went is no longer true.
+    job->setSpeed(QString());
+    job->setEta(QString());
+    job->setStalled(false);
+    job->setRetry(std::nullopt);
+    return true;
+}
+
+void DownloadCoordinator::resume(const DownloadJobPtr &job)
+{
+    if (requeue(job))
+        m_queue->pump();
+}
+
+bool DownloadCoordinator::requeue(const DownloadJobPtr &job)
+{
+    if (job->status() != DownloadStatus::paused)
+        return false;
+    if (const auto run = m_runs.value(job->id())) {
+        run->resumesWhenEnded = true;
+        return false;
+    }
+    job->setStatus(DownloadStatus::queued);
+    return true;
+}
+
+void DownloadCoordinator::pauseAll()
+{
+    // The queue is pumped once, after every job is paused: nothing starts,
+    // and a list of thousands is walked once.
+    const QList<DownloadJobPtr> jobs = m_queue->jobs();
+    for (const DownloadJobPtr &job : jobs)
+        stopToPause(job);
+    m_queue->pump();
+}
+
+void DownloadCoordinator::resumeAll()
+{
+    const QList<DownloadJobPtr> jobs = m_queue->jobs();
+    for (const DownloadJobPtr &job : jobs)
+        requeue(job);
     m_queue->pump();
 }
 
@@ -649,8 +750,9 @@ QStringList DownloadCoordinator::remove(const DownloadJobPtr &job, bool deletePa
         cancel(job);
         return {};
     }
-    // Started by the queue, its process not yet: it never starts.
-    if (job->isActive())
+    // Started by the queue, its process not yet: it never starts. A paused
+    // job that ran is recorded as stopped, as a running one would be.
+    if (job->isActive() || job->status() == DownloadStatus::paused)
         cancel(job);
     const QStringList undeleted = drop(job, deletePartialFiles);
     m_queue->pump();
@@ -688,6 +790,8 @@ void DownloadCoordinator::cancelAll()
         jobs.append(run->job);
     std::stable_partition(jobs.begin(), jobs.end(),
                           [](const DownloadJobPtr &job) { return job->status() == DownloadStatus::queued; });
-    for (const DownloadJobPtr &job : std::as_const(jobs))
-        cancel(job);
+    for (const DownloadJobPtr &job : std::as_const(jobs)) {
+        if (job->status() != DownloadStatus::paused)
+            cancel(job);
+    }
 }

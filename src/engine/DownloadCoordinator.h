@@ -65,9 +65,20 @@ public:
 
     void cancel(const DownloadJobPtr &job);
     void retry(const DownloadJobPtr &job);
+    // Sets a queued or running job aside: its process (group) ends, every
+    // file it wrote stays, and the job is paused. A paused job holds no slot,
+    // writes no history record and is kept across restarts like a queued one.
+    void pause(const DownloadJobPtr &job);
+    // A paused job goes back to waiting at its place in the queue; its next
+    // run goes on from its partial files under its own name.
+    void resume(const DownloadJobPtr &job);
+    // Every queued and running job, and every paused one.
+    void pauseAll();
+    void resumeAll();
     // Takes `job` out of the queue. A running job is stopped first: it ends
     // as cancelled (its record written, never a completion) and leaves once
-    // its process is gone; a queued one leaves no record. With
+    // its process is gone; so does a paused one that ran, at once. A queued
+    // one leaves no record. With
     // `deletePartialFiles` its unfinished files go too (PartialFiles).
     // Returns the files that could not be deleted (none yet for a job that
     // was still running).
@@ -80,7 +91,8 @@ public:
 
     // Cancels every job that is running or waiting, so that no process of
     // ours outlives the application. Running jobs still end through their
-    // normal path (history written) once their processes are gone.
+    // normal path (history written) once their processes are gone. Paused
+    // jobs stay paused: they run no process, and are kept for later.
     void cancelAll();
 
     // Runs started and not yet ended (analysis or download process).
@@ -120,6 +132,13 @@ private:
     // and still there; "" when none.
     QString fileMadeByThisLink(const DownloadJob &job, const QString &stem) const;
     void finish(const DownloadJobPtr &job);
+    // pause() and resume() without starting anything: true when the job's
+    // status changed.
+    bool stopToPause(const DownloadJobPtr &job);
+    bool requeue(const DownloadJobPtr &job);
+    // The run of a paused job has ended: no record, no notification; its
+    // name stays its own for the run that resumes it.
+    void setAside(const DownloadJobPtr &job);
     // Out of the queue, for good: no claim on its name stays. Returns the
     // files that could not be deleted.
     QStringList drop(const DownloadJobPtr &job, bool deletePartialFiles);

@@ -69,6 +69,20 @@ void DownloadQueue::remove(const DownloadJobPtr &job)
     emit jobRemoved(int(index));
 }
 
+bool DownloadQueue::move(const DownloadJobPtr &job, qsizetype to)
+{
+    if (!job)
+        return false;
+    const qsizetype from = indexOf(job->id());
+    to = std::clamp<qsizetype>(to, 0, m_jobs.size() - 1);
+    if (from < 0 || from == to)
+        return false;
+    emit jobAboutToBeMoved(int(from), int(to));
+    m_jobs.move(from, to);
+    emit jobMoved(int(from), int(to));
+    return true;
+}
+
 void DownloadQueue::pump()
 {
     if (activeCount() >= m_maxConcurrent)

@@ -11,13 +11,14 @@
 // Every job since start-up, oldest first, and the rule that starts them: while
 // fewer than maxConcurrent jobs are active (analyzing, downloading, merging),
 // the queued job nearest the front is set to analyzing and handed to the start
-// handler. The position in the list is the start order; the queue never
-// reorders it. GUI thread only.
+// handler. The position in the list is the start order; only move() changes
+// it. GUI thread only.
 //
 // Following the list from a Qt item model: call beginInsertRows(first, last)
 // on jobsAboutToBeInserted and endInsertRows() on jobsInserted, and
 // beginRemoveRows(index, index) on jobAboutToBeRemoved and endRemoveRows() on
-// jobRemoved. Row contents change through each job's own signals (changed());
+// jobRemoved, and beginMoveRows(from, from, to > from ? to + 1 : to) on
+// jobAboutToBeMoved and endMoveRows() on jobMoved. Row contents change through each job's own signals (changed());
 // indexOf(id) gives the row of a job.
 class DownloadQueue : public QObject
 {
@@ -48,6 +49,11 @@ public:
     // without pumping; cancel it first where needed. Unknown jobs: nothing.
     void remove(const DownloadJobPtr &job);
 
+    // Puts the job at `to` (clamped to the list), the others keeping their
+    // order; starts nothing. False when the job is not in the list or
+    // already there.
+    bool move(const DownloadJobPtr &job, qsizetype to);
+
     // Starts queued jobs in list order while slots are free. Safe to call at
     // any time; does nothing when no slot is free or no job waits.
     void pump();
@@ -68,6 +74,8 @@ signals:
     void jobsInserted(int first, int last);
     void jobAboutToBeRemoved(int index);
     void jobRemoved(int index);
+    void jobAboutToBeMoved(int from, int to);
+    void jobMoved(int from, int to);
     void maxConcurrentChanged();
 
 private:

@@ -141,6 +141,12 @@ ProgressDisplay ProgressDisplay::forJob(const DownloadJob &job)
         display.bytesText = bytesTextFor(job);
         display.indeterminate = true;
         return display;
+    case DownloadStatus::paused:
+        // Where it stopped; the badge says it is paused.
+        display.kind = Kind::paused;
+        display.bytesText = bytesTextFor(job);
+        display.indeterminate = !job.progress();
+        return display;
     case DownloadStatus::completed:
         display.kind = Kind::completed;
         display.primaryText = translated(QT_TRANSLATE_NOOP("ProgressDisplay", "Complete"));
@@ -172,6 +178,8 @@ JobStatusInfo JobStatusInfo::forStatus(DownloadStatus status, const QString &sta
         if (stage == QLatin1String("finalizing"))
             return info("gearshape", QT_TRANSLATE_NOOP("JobStatusInfo", "Finalizing"), SemanticColor::blue);
         return info("merge", QT_TRANSLATE_NOOP("JobStatusInfo", "Merging"), SemanticColor::blue);
+    case DownloadStatus::paused:
+        return info("pause.circle", QT_TRANSLATE_NOOP("JobStatusInfo", "Paused"), SemanticColor::secondary);
     case DownloadStatus::completed:
         return info("checkmark.circle", QT_TRANSLATE_NOOP("JobStatusInfo", "Completed"), SemanticColor::green);
     case DownloadStatus::cancelled:

@@ -22,6 +22,7 @@ struct ProgressDisplay
         merging,
         finalizing,
         completed,
+        paused,
         stalled,
         idle,
         retrying,

@@ -151,7 +151,9 @@ DownloadJobPtr QueueEntry::makeJob(const AdvancedOptions &advancedDefaults) cons
     // from the folder setting again.)
     job->setOutputDirectory(outputDirectory);
     job->setFileStem(fileStem);
-    if (status == DownloadStatus::cancelled) {
+    if (status == DownloadStatus::paused) {
+        job->setStatus(DownloadStatus::paused);
+    } else if (status == DownloadStatus::cancelled) {
         job->setStatus(DownloadStatus::cancelled);
         job->setErrorCategory(DownloadErrorCategory::cancelled);
         job->setErrorSummary(errorSummary);

@@ -35,11 +35,12 @@ QueuePersistence::QueuePersistence(DownloadQueue &queue, const QString &database
 
     connect(&queue, &DownloadQueue::jobsInserted, this, [this](int first, int last) {
         for (int index = first; index <= last; ++index)
-            track(m_queue.jobs().at(index), m_opened && !m_restoring ? m_nextPosition++ : -1);
+            track(m_queue.jobs().at(index), m_opened && !m_restoring ? takeNextPosition() : kUnplaced);
     });
     connect(&queue, &DownloadQueue::jobAboutToBeRemoved, this, &QueuePersistence::untrack);
+    connect(&queue, &DownloadQueue::jobMoved, this, [this](int, int to) { placeMoved(to); });
     for (const DownloadJobPtr &job : queue.jobs())
-        track(job, -1);
+        track(job, kUnplaced);
     startWriter(databasePath);
 }
 
@@ -95,13 +96,13 @@ void QueuePersistence::onOpened(const std::optional<QueueWriter::Loaded> &loaded
     for (const auto &[position, entry] : loaded->entries) {
         jobs.append(entry.makeJob(m_earlierRowsAdvanced));
         positions.insert(entry.id, position);
-        m_nextPosition = qMax(m_nextPosition, position + 1);
+        m_nextPosition = qMax(m_nextPosition, position + kPositionStep);
     }
     // Jobs added while the rows were read come after them.
     for (const DownloadJobPtr &job : m_queue.jobs()) {
         Tracked &tracked = m_tracked[job->id()];
-        if (tracked.position < 0)
-            tracked.position = m_nextPosition++;
+        if (tracked.position == kUnplaced)
+            tracked.position = takeNextPosition();
     }
     m_restoring = true;
     m_queue.append(jobs);
@@ -160,6 +161,48 @@ void QueuePersistence::track(const DownloadJobPtr &job, qint64 position)
     connect(job.get(), &DownloadJob::metadataChanged, this, [this, id] { markDirty(id); });
     if (!m_restoring)
         markDirty(id);
+}
+
+qint64 QueuePersistence::takeNextPosition()
+{
+    const qint64 position = m_nextPosition;
+    m_nextPosition += kPositionStep;
+    return position;
+}
+
+void QueuePersistence::placeMoved(int index)
+{
+    // Before the stored rows are read, positions are given out in the
+    // queue's order once they are.
+    if (!m_opened)
+        return;
+    const QList<DownloadJobPtr> &jobs = m_queue.jobs();
+    const auto positionAt = [&](qsizetype at) -> std::optional<qint64> {
+        if (at < 0 || at >= jobs.size())
+            return std::nullopt;
+        const auto tracked = m_tracked.constFind(jobs.at(at)->id());
+        return tracked == m_tracked.cend() ? std::nullopt : std::optional(tracked->position);
+    };
+    const auto before = positionAt(index - 1);
+    const auto after = positionAt(index + 1);
+    std::optional<qint64> position;
+    if (before && after && *after - *before > 1)
+        position = *before + (*after - *before) / 2;
+    else if (!before && after && *after > kUnplaced + kPositionStep)
+        position = *after - kPositionStep;
+    else if (before && !after)
+        position = takeNextPosition();
+    if (position) {
+        m_tracked[jobs.at(index)->id()].position = *position;
+        markDirty(jobs.at(index)->id());
+        return;
+    }
+    // No room left between the neighbours: every job is placed afresh.
+    m_nextPosition = kPositionStep;
+    for (const DownloadJobPtr &job : jobs) {
+        m_tracked[job->id()].position = takeNextPosition();
+        markDirty(job->id());
+    }
 }
 
 void QueuePersistence::untrack(int index)

@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -21,7 +22,8 @@ class QThread;
 // Keeps the download queue across restarts, crashes and power loss: every job
 // the queue keeps (QueueEntry::keeps: not ended, or failed and kept) is a row
 // of the history database, written by a QueueWriter on a thread of its own,
-// and the next start puts those jobs back into the queue in their order.
+// and the next start puts those jobs back into the queue in their order, as
+// the user last arranged it.
 //
 // Only what a job's row holds is watched (its status and metadata, its
 // arrival in and departure from the queue), never its progress, and changes
@@ -97,10 +99,16 @@ signals:
     void saved();
 
 private:
+    // Positions leave room between jobs, so that a moved job takes one
+    // between its new neighbours and only its own row is written again.
+    static constexpr qint64 kPositionStep = 1024;
+    // Not placed yet: the stored positions are still being read.
+    static constexpr qint64 kUnplaced = std::numeric_limits<qint64>::min();
+
     struct Tracked
     {
         std::weak_ptr<DownloadJob> job;
-        qint64 position = -1; // -1: not placed yet (the stored positions are still being read)
+        qint64 position = kUnplaced;
     };
 
     void startWriter(const QString &databasePath);
@@ -109,6 +117,10 @@ private:
     void setReason(NotKeptReason reason);
     void track(const DownloadJobPtr &job, qint64 position);
     void untrack(int index);
+    // The job now at `index` was moved there: it takes a position between
+    // its neighbours', or every job is numbered afresh when there is none.
+    void placeMoved(int index);
+    qint64 takeNextPosition();
     void markDirty(const QUuid &id);
     void stopWatching();
 

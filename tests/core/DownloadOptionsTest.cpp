@@ -54,7 +54,7 @@ TEST(DownloadOptions, RawValuesInDeclarationOrder)
     EXPECT_EQ(enums[1].rawValues, QStringList({"best", "p2160", "p1440", "p1080", "p720", "p480"}));
     EXPECT_EQ(enums[2].rawValues, QStringList({"best", "mp3", "m4a"}));
     EXPECT_EQ(enums[3].rawValues, QStringList({"none", "original", "auto"}));
-    EXPECT_EQ(enums[4].rawValues, QStringList({"queued", "analyzing", "downloading", "merging",
+    EXPECT_EQ(enums[4].rawValues, QStringList({"queued", "paused", "analyzing", "downloading", "merging",
                                                "completed", "cancelled", "failed"}));
 }
 
@@ -167,7 +167,8 @@ TEST(DownloadStatus, IsActiveTable)
         bool terminal;
     };
     const Row rows[] = {
-        {DownloadStatus::queued, false, false},     {DownloadStatus::analyzing, true, false},
+        {DownloadStatus::queued, false, false},     {DownloadStatus::paused, false, false},
+        {DownloadStatus::analyzing, true, false},
         {DownloadStatus::downloading, true, false}, {DownloadStatus::merging, true, false},
         {DownloadStatus::completed, false, true},   {DownloadStatus::cancelled, false, true},
         {DownloadStatus::failed, false, true},

@@ -5,6 +5,7 @@
 #include "engine/QueueEntry.h"
 #include "support/CoordinatorFixture.h"
 #include "support/LocalMediaServer.h"
+#include "support/MediaProbe.h"
 #include "support/TestSupport.h"
 #include "ytdlp/ReadableLogLine.h"
 
@@ -155,6 +156,37 @@ TEST_F(FileOwnership, CancelThenRetryGoesOnFromThePartialFileUnderTheSameName)
         const QString shown = ReadableLogLine::of(line);
         EXPECT_FALSE(shown.contains("__KV_") || shown.contains('\r') || shown.contains('\n')) << shown.toStdString();
     }
+}
+
+// Paused mid-way, the job keeps its partial file and writes no record;
+// resumed, yt-dlp asks the server for the rest (a Range from the partial
+// file's end) and the clip arrives whole, recorded once.
+TEST_F(FileOwnership, PauseThenResumeGoesOnFromThePartialFileAndRecordsOnce)
+{
+    start(60 * 1024);
+    fixture->coordinator->addURLs(server->url(LocalMediaServer::kVideoPath));
+    const DownloadJobPtr job = fixture->jobAt(0);
+    ASSERT_TRUE(partlyDownloaded(job));
+    const QString stem = job->fileStem();
+    fixture->coordinator->pause(job);
+    ASSERT_TRUE(waitUntil([&] { return fixture->coordinator->runningCount() == 0; }, 10s));
+    EXPECT_EQ(job->status(), DownloadStatus::paused);
+    ASSERT_TRUE(QFileInfo(stem + ".mp4.part").isFile()) << filesLeft().join(", ").toStdString();
+    const qint64 partSize = QFileInfo(stem + ".mp4.part").size();
+    EXPECT_TRUE(fixture->history().isEmpty());
+
+    fixture->coordinator->resume(job);
+    ASSERT_TRUE(fixture->waitForEnd(job, 120s));
+    EXPECT_EQ(job->status(), DownloadStatus::completed) << job->logLines().join('\n').toStdString();
+    EXPECT_EQ(job->outputPath(), stem + ".mp4");
+    EXPECT_EQ(contents(job->outputPath()), source);
+    EXPECT_NEAR(MediaProbe::duration(MediaProbe::probe(job->outputPath())), 2.0, 0.1);
+    ASSERT_TRUE(waitUntil([&] { return !resumedRequests().isEmpty(); }, 10s));
+    EXPECT_EQ(resumedRequests().first().first, partSize);
+    const QList<DownloadHistory> records = fixture->history();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records.first().finalStatusRaw, "completed");
+    EXPECT_EQ(filesLeft(), QStringList{QFileInfo(stem).fileName() + ".mp4"});
 }
 
 // As after a restart: the kept entry of a running job, whose application

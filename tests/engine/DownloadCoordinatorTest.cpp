@@ -799,4 +799,105 @@ TEST(DownloadCoordinator, CancelAllLeavesNoProcessBehind)
     EXPECT_EQ(f.history().size(), 2) << "the two runs are recorded, the waiting job never ran";
 }
 
+// Pausing ends the tool's process group as a cancel does, but the job has not
+// ended: no record, no notification, its name and files stay its own, and a
+// resume (even one made while the process is still ending) runs it again
+// under that name, one process at a time.
+TEST(DownloadCoordinator, PauseStopsTheRunWithoutEndingTheJobAndResumeGoesOnUnderItsName)
+{
+    const QString marker = QStringLiteral("tarvelle-pause-%1").arg(QCoreApplication::applicationPid());
+    FakeTools tools(echoLine(progressLine(10, 100)) + "sh -c 'sleep 60' " + marker.toUtf8() + " & wait");
+    CoordinatorFixture f(tools.resourcesDirectory());
+    f.coordinator->addURLs("https://media.test/v");
+    const auto job = f.jobAt(0);
+    ASSERT_TRUE(waitUntil([&] { return !processesMatching(marker).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return job->downloadedBytes() == 10; }));
+    const QString stem = job->fileStem();
+    ASSERT_FALSE(stem.isEmpty());
+    int finished = 0;
+    QObject::connect(f.coordinator.get(), &DownloadCoordinator::jobFinished, [&] { ++finished; });
+
+    f.coordinator->pause(job);
+    EXPECT_EQ(job->status(), DownloadStatus::paused);
+    EXPECT_TRUE(waitUntil([&] { return processesMatching(marker).isEmpty(); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return f.coordinator->runningCount() == 0; }, 5s));
+    EXPECT_EQ(job->status(), DownloadStatus::paused);
+    EXPECT_EQ(job->downloadedBytes(), 10) << "the row shows where it stopped";
+    EXPECT_EQ(job->speed(), "");
+    EXPECT_EQ(job->fileStem(), stem);
+    EXPECT_FALSE(job->errorCategory().has_value());
+    EXPECT_TRUE(f.history().isEmpty());
+    EXPECT_TRUE(f.notifier.posted.isEmpty());
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(tools.runs().size(), 2);
+
+    // Paused and resumed before the process is gone: the next run waits for it.
+    f.coordinator->resume(job);
+    ASSERT_TRUE(waitUntil([&] { return processesMatching(marker).size() == 1; }));
+    f.coordinator->pause(job);
+    f.coordinator->resume(job);
+    EXPECT_EQ(job->status(), DownloadStatus::paused) << "still ending";
+    ASSERT_TRUE(waitUntil([&] { return job->status() == DownloadStatus::downloading; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return processesMatching(marker).size() == 1; }));
+    const QList<QStringList> runs = tools.runs();
+    ASSERT_EQ(runs.size(), 4) << "one run names the file, every later one downloads";
+    for (const QStringList &run : runs.mid(1))
+        EXPECT_EQ(run.value(run.indexOf("-o") + 1), stem + ".%(ext)s");
+    EXPECT_TRUE(f.history().isEmpty());
+
+    // Cancelled while paused, the job that ran is recorded once, as cancelled.
+    f.coordinator->pause(job);
+    ASSERT_TRUE(waitUntil([&] { return f.coordinator->runningCount() == 0; }, 5s));
+    f.coordinator->cancel(job);
+    ASSERT_TRUE(f.waitForEnd(job));
+    ASSERT_EQ(f.history().size(), 1);
+    EXPECT_EQ(f.history().first().finalStatusRaw, "cancelled");
+    EXPECT_EQ(finished, 1);
+}
+
+// Pause All sets aside the running and the waiting jobs and starts nothing;
+// quitting leaves them paused; Remove records only those that ran; Resume
+// All starts the rest again in their order.
+TEST(DownloadCoordinator, PauseAllAndResumeAllTakeEveryJobAndQuittingKeepsThemPaused)
+{
+    const QString marker = QStringLiteral("tarvelle-pauseall-%1").arg(QCoreApplication::applicationPid());
+    FakeTools tools("sh -c 'sleep 60' " + marker.toUtf8() + " & wait");
+    CoordinatorFixture f(tools.resourcesDirectory());
+    f.settings->setMaxConcurrentDownloads(3);
+    f.coordinator->addURLs("https://a.test/1\nhttps://a.test/2\nhttps://a.test/3\nhttps://a.test/4");
+    ASSERT_TRUE(waitUntil([&] { return processesMatching(marker).size() == 3; }));
+
+    bool ended = false;
+    QObject::connect(f.coordinator.get(), &DownloadCoordinator::allRunsEnded, [&] { ended = true; });
+    f.coordinator->pauseAll();
+    const auto statuses = [&] {
+        QList<DownloadStatus> all;
+        for (const auto &job : f.coordinator->queue().jobs())
+            all << job->status();
+        return all;
+    };
+    const QList<DownloadStatus> allPaused(4, DownloadStatus::paused);
+    EXPECT_EQ(statuses(), allPaused);
+    EXPECT_TRUE(waitUntil([&] { return ended; }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return processesMatching(marker).isEmpty(); }, 5s));
+    f.coordinator->cancelAll();
+    EXPECT_EQ(statuses(), allPaused);
+    EXPECT_TRUE(f.history().isEmpty());
+
+    // Removed while paused: the job that ran is recorded as stopped, the
+    // one that never ran is not.
+    f.coordinator->remove(f.jobAt(3), true);
+    f.coordinator->remove(f.jobAt(0), true);
+    ASSERT_EQ(f.history().size(), 1);
+    EXPECT_EQ(f.history().first().finalStatusRaw, "cancelled");
+    EXPECT_EQ(f.history().first().sourceURL, "https://a.test/1");
+
+    f.settings->setMaxConcurrentDownloads(1);
+    f.coordinator->resumeAll();
+    EXPECT_EQ(statuses(), (QList<DownloadStatus>{DownloadStatus::analyzing, DownloadStatus::queued}));
+    EXPECT_TRUE(waitUntil([&] { return processesMatching(marker).size() == 1; }));
+    f.coordinator->cancelAll();
+    EXPECT_TRUE(waitUntil([&] { return processesMatching(marker).isEmpty(); }, 5s));
+}
+
 } // namespace

@@ -25,7 +25,7 @@ public:
 
     DownloadJobPtr job(int number) const { return queue.jobs().at(number - 1); }
 
-    // One letter per job in list order: q queued, A analyzing, D downloading,
+    // One letter per job in list order: q queued, p paused, A analyzing, D downloading,
     // M merging, c completed, x cancelled, f failed.
     QString statuses() const
     {
@@ -45,6 +45,7 @@ private:
     {
         switch (status) {
         case DownloadStatus::queued: return u'q';
+        case DownloadStatus::paused: return u'p';
         case DownloadStatus::analyzing: return u'A';
         case DownloadStatus::downloading: return u'D';
         case DownloadStatus::merging: return u'M';
@@ -126,6 +127,49 @@ TEST(DownloadQueue, SkipsCancelledJobsAndRestartsRetriedOnesAtTheirPosition)
     // The retried job keeps its place ahead of the jobs that came after it.
     EXPECT_EQ(s.statuses(), "AxcAq");
     EXPECT_EQ(s.startOrder(), "1 3 1 4");
+}
+
+TEST(DownloadQueue, PausedJobsHoldNoSlotAndStartAtTheirPositionOnceQueuedAgain)
+{
+    QueueScenario s(4);
+    s.job(1)->setStatus(DownloadStatus::paused); // paused while running
+    s.job(3)->setStatus(DownloadStatus::paused); // paused while waiting
+    s.queue.pump();
+    EXPECT_EQ(s.statuses(), "pApA");
+    EXPECT_EQ(s.queue.activeCount(), 2);
+
+    s.job(1)->setStatus(DownloadStatus::queued); // resumed
+    s.job(2)->setStatus(DownloadStatus::completed);
+    s.queue.pump();
+    EXPECT_EQ(s.statuses(), "AcpA");
+    EXPECT_EQ(s.startOrder(), "2 4 1");
+}
+
+// The order of the list is the start order: a job moved to the top starts
+// next, and a move reports its rows as a list model needs them.
+TEST(DownloadQueue, AMovedJobStartsInItsNewPlace)
+{
+    QueueScenario s(5);
+    const QList<DownloadJobPtr> byNumber = s.queue.jobs();
+    QList<std::pair<int, int>> reported;
+    QObject::connect(&s.queue, &DownloadQueue::jobAboutToBeMoved, [&](int from, int to) { reported.append({from, to}); });
+    int moved = 0;
+    QObject::connect(&s.queue, &DownloadQueue::jobMoved, [&] { ++moved; });
+
+    EXPECT_TRUE(s.queue.move(byNumber[4], 0));
+    EXPECT_EQ(s.startOrder(), "") << "a move starts nothing";
+    s.queue.pump();
+    EXPECT_EQ(s.startOrder(), "5 1");
+
+    EXPECT_TRUE(s.queue.move(byNumber[0], 99)) << "clamped to the last row";
+    EXPECT_FALSE(s.queue.move(byNumber[0], 4)) << "already there";
+    EXPECT_FALSE(s.queue.move(makeJob("elsewhere"), 0));
+    QStringList order;
+    for (const DownloadJobPtr &job : s.queue.jobs())
+        order << job->url();
+    EXPECT_EQ(order, (QStringList{"5", "2", "3", "4", "1"}));
+    EXPECT_EQ(reported, (QList<std::pair<int, int>>{{4, 0}, {1, 4}}));
+    EXPECT_EQ(moved, 2);
 }
 
 TEST(DownloadQueue, LimitCanChangeWhileJobsRun)

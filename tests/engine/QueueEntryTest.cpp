@@ -84,10 +84,11 @@ TEST(QueueEntry, AFailedJobComesBackFailedAsItWas)
 
 // A job that has its name comes back with it, also a cancelled one (its
 // partial files would be no one's otherwise), and a retry goes on under
-// it in its folder.
+// it in its folder. A paused job comes back paused.
 TEST(QueueEntry, AJobWithItsNameComesBackWithItAndRetriesInItsFolder)
 {
-    for (const DownloadStatus status : {DownloadStatus::downloading, DownloadStatus::failed, DownloadStatus::cancelled}) {
+    for (const DownloadStatus status :
+         {DownloadStatus::downloading, DownloadStatus::paused, DownloadStatus::failed, DownloadStatus::cancelled}) {
         SCOPED_TRACE(DownloadStatuses::rawValue(status).toStdString());
         const DownloadJobPtr job = makeJob();
         job->setStatus(status);
@@ -136,7 +137,8 @@ TEST(QueueEntry, KeepsJobsThatHaveNotEndedAndFailures)
 {
     const std::pair<DownloadStatus, bool> cases[] = {
         {DownloadStatus::queued, true},     {DownloadStatus::analyzing, true}, {DownloadStatus::downloading, true},
-        {DownloadStatus::merging, true},    {DownloadStatus::failed, true},    {DownloadStatus::completed, false},
+        {DownloadStatus::merging, true},    {DownloadStatus::paused, true},    {DownloadStatus::failed, true},
+        {DownloadStatus::completed, false},
         {DownloadStatus::cancelled, false},
     };
     for (const auto &[status, kept] : cases) {
@@ -219,7 +221,7 @@ TEST(QueueEntry, APlaceInAListComesBack)
 
 TEST(QueueEntry, TextsItDoesNotKnowReadAsTheirDefaults)
 {
-    const QByteArray payload = R"({"url": "https://a.test/1", "status": "paused", "mediaType": "Audio",
+    const QByteArray payload = R"({"url": "https://a.test/1", "status": "sleeping", "mediaType": "Audio",
         "videoQuality": "1080p", "audioFormat": "flac", "subtitleMode": "all", "subtitleLang": 3,
         "createdAt": "yesterday", "metadata": {"title": "no id"}, "errorCategory": "gremlins",
         "downloadTargets": ["/out/a.mp4", 5, null], "logLines": "not a list"})";

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 using namespace TestSupport;
 
@@ -163,7 +164,7 @@ TEST_F(QueuePersistenceTest, AThousandQueuedJobsComeBackInTheirOrder)
     EXPECT_EQ(second.keeper->setAsideCount(), 0);
 }
 
-TEST_F(QueuePersistenceTest, WaitingAndRunningJobsWaitAgainAndKeptFailuresStayFailed)
+TEST_F(QueuePersistenceTest, WaitingAndRunningJobsWaitAgainPausedOnesStayPausedAndKeptFailuresStayFailed)
 {
     const QString folder = m_dir.filePath(QStringLiteral("out"));
     {
@@ -181,6 +182,10 @@ TEST_F(QueuePersistenceTest, WaitingAndRunningJobsWaitAgainAndKeptFailuresStayFa
         running->noteDownloadTarget(folder + "/Clip [r].mp4");
         running->setStatus(DownloadStatus::downloading);
         add("merging", DownloadStatus::merging);
+        const DownloadJobPtr paused = add("paused", DownloadStatus::downloading);
+        paused->setOutputDirectory(folder);
+        paused->setFileStem(folder + "/Paused [p]");
+        paused->setStatus(DownloadStatus::paused);
         const DownloadJobPtr failed = add("failed", DownloadStatus::queued);
         failed->appendLog(QStringLiteral("ERROR: gone"));
         failed->setErrorCategory(DownloadErrorCategory::unavailable);
@@ -194,7 +199,7 @@ TEST_F(QueuePersistenceTest, WaitingAndRunningJobsWaitAgainAndKeptFailuresStayFa
         ASSERT_TRUE(waitUntil([&] {
             return urlsOnDisk(databasePath())
                    == QStringList{"https://a.test/waiting", "https://a.test/running", "https://a.test/merging",
-                                  "https://a.test/failed"};
+                                  "https://a.test/paused", "https://a.test/failed"};
         })) << urlsOnDisk(databasePath()).join(' ').toStdString();
     }
 
@@ -202,23 +207,75 @@ TEST_F(QueuePersistenceTest, WaitingAndRunningJobsWaitAgainAndKeptFailuresStayFa
     ASSERT_TRUE(second.waitRestored());
     const QList<DownloadJobPtr> &jobs = second.queue.jobs();
     ASSERT_EQ(urlsOf(jobs), (QStringList{"https://a.test/waiting", "https://a.test/running", "https://a.test/merging",
-                                         "https://a.test/failed"}));
+                                         "https://a.test/paused", "https://a.test/failed"}));
     EXPECT_EQ(jobs[0]->status(), DownloadStatus::queued);
     EXPECT_EQ(jobs[1]->status(), DownloadStatus::queued);
     EXPECT_EQ(jobs[1]->outputDirectory(), folder) << "its partial files are there";
     EXPECT_EQ(jobs[1]->downloadTargets(), QStringList{folder + "/Clip [r].mp4"});
     EXPECT_EQ(jobs[2]->status(), DownloadStatus::queued);
-    EXPECT_EQ(jobs[3]->status(), DownloadStatus::failed);
-    EXPECT_EQ(jobs[3]->errorCategory(), DownloadErrorCategory::unavailable);
-    EXPECT_EQ(jobs[3]->errorSummary(), "This media is unavailable.");
-    EXPECT_EQ(jobs[3]->logLines(), QStringList{"ERROR: gone"});
+    EXPECT_EQ(jobs[3]->status(), DownloadStatus::paused);
+    EXPECT_EQ(jobs[3]->fileStem(), folder + "/Paused [p]") << "its partial files are its own";
+    EXPECT_EQ(jobs[3]->outputDirectory(), folder);
+    EXPECT_EQ(jobs[4]->status(), DownloadStatus::failed);
+    EXPECT_EQ(jobs[4]->errorCategory(), DownloadErrorCategory::unavailable);
+    EXPECT_EQ(jobs[4]->errorSummary(), "This media is unavailable.");
+    EXPECT_EQ(jobs[4]->logLines(), QStringList{"ERROR: gone"});
 
-    // Once started, restored jobs are kept like any other.
-    second.queue.setMaxConcurrent(1);
+    // Once started, restored jobs are kept like any other; a paused one
+    // waits for the user, whatever slots are free.
+    second.queue.setMaxConcurrent(10);
     second.queue.pump();
     EXPECT_EQ(jobs[0]->status(), DownloadStatus::analyzing);
+    EXPECT_EQ(jobs[3]->status(), DownloadStatus::paused);
     jobs[0]->setStatus(DownloadStatus::completed);
-    ASSERT_TRUE(waitUntil([&] { return urlsOnDisk(databasePath()).size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return urlsOnDisk(databasePath()).size() == 4; }));
+}
+
+// Moves checked against a plain list moved the same way, over three starts:
+// to either end, into one gap again and again (using up the room between
+// two positions, so that every job is placed afresh), and at random.
+TEST_F(QueuePersistenceTest, MovedJobsComeBackInTheOrderTheyWereMovedTo)
+{
+    QStringList expected;
+    std::mt19937 random(20261212);
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        Session session(databasePath());
+        ASSERT_TRUE(session.waitRestored());
+        if (start == 0) {
+            QList<DownloadJobPtr> jobs;
+            for (int i = 0; i < 40; ++i) {
+                jobs.append(makeJob(QStringLiteral("https://a.test/%1").arg(i)));
+                expected << jobs.last()->url();
+            }
+            session.queue.append(jobs);
+        }
+        ASSERT_EQ(urlsOf(session.queue.jobs()), expected);
+        for (int step = 0; step < 200; ++step) {
+            const int count = static_cast<int>(expected.size());
+            int from = static_cast<int>(random() % count);
+            int to = static_cast<int>(random() % count);
+            switch (step % 4) {
+            case 0:
+                to = 0;
+                break;
+            case 1:
+                to = count - 1;
+                break;
+            case 2:
+                from = count - 1;
+                to = 1;
+                break;
+            default:
+                break;
+            }
+            EXPECT_EQ(session.queue.move(session.queue.jobs().at(from), to), from != to);
+            expected.move(from, to);
+        }
+        ASSERT_EQ(urlsOf(session.queue.jobs()), expected);
+        ASSERT_TRUE(waitUntil([&] { return urlsOnDisk(databasePath()) == expected; }))
+            << urlsOnDisk(databasePath()).join(' ').toStdString();
+    }
 }
 
 TEST_F(QueuePersistenceTest, ProgressLinesNeverCauseAWrite)

@@ -13,10 +13,12 @@
 #include "ui/downloads/BatchDownloadSheet.h"
 #include "ui/downloads/ListPreviewCard.h"
 #include "ui/downloads/PreviewCard.h"
+#include "ui/downloads/QueueMenuButton.h"
 #include "ui/downloads/QueueNoticeBar.h"
 #include "ui/downloads/RemoveJobQuestion.h"
 #include "ui/jobs/JobListModel.h"
 #include "ui/jobs/JobListView.h"
+#include "ui/jobs/JobMoves.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Foreground.h"
 #include "ui/widgets/OpenFailureMessage.h"
@@ -168,14 +170,17 @@ DownloadsView::DownloadsView(AppState &state, ThumbnailLoader &thumbnails, QWidg
     layout->addWidget(divider);
 
     // Jobs section.
-    auto *jobsHeading = headline(tr("Downloads"), this);
-    jobsHeading->setContentsMargins(16, 8, 16, 4);
-    layout->addWidget(jobsHeading);
+    m_model = new JobListModel(state.coordinator().queue(), this);
+    auto *jobsHeader = new QHBoxLayout;
+    jobsHeader->setContentsMargins(16, 8, 16, 4);
+    jobsHeader->addWidget(headline(tr("Downloads"), this));
+    jobsHeader->addStretch();
+    jobsHeader->addWidget(new QueueMenuButton(state.coordinator(), *m_model, this));
+    layout->addLayout(jobsHeader);
     if (QueuePersistence *persistence = state.queuePersistence())
         layout->addWidget(new QueueNoticeBar(*persistence, state.coordinator(), this));
     m_jobsStack = new QStackedWidget(this);
     m_jobsStack->addWidget(emptyPlaceholder(this));
-    m_model = new JobListModel(state.coordinator().queue(), this);
     AppSettings &settings = state.settings();
     m_model->setOffersEveryLog(settings.showVerboseLogs());
     connect(&settings, &AppSettings::showVerboseLogsChanged, m_model,
@@ -192,6 +197,8 @@ DownloadsView::DownloadsView(AppState &state, ThumbnailLoader &thumbnails, QWidg
     connect(m_downloadAllButton, &QPushButton::clicked, this, &DownloadsView::downloadAll);
     connect(batchButton, &QPushButton::clicked, this, &DownloadsView::openBatchSheet);
     connect(m_jobList, &JobListView::actionTriggered, this, &DownloadsView::rowAction);
+    connect(m_jobList, &JobListView::moveRequested, this,
+            [this](const DownloadJobPtr &job, int row) { m_state.coordinator().queue().move(job, row); });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &DownloadsView::updateListPlaceholder);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &DownloadsView::updateListPlaceholder);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DownloadsView::updateListPlaceholder);
@@ -423,6 +430,12 @@ void DownloadsView::rowAction(const DownloadJobPtr &job, JobRowAction action)
 {
     DownloadCoordinator &coordinator = m_state.coordinator();
     switch (action) {
+    case JobRowAction::pause:
+        coordinator.pause(job);
+        break;
+    case JobRowAction::resume:
+        coordinator.resume(job);
+        break;
     case JobRowAction::cancel:
         coordinator.cancel(job);
         break;
@@ -445,6 +458,16 @@ void DownloadsView::rowAction(const DownloadJobPtr &job, JobRowAction action)
     case JobRowAction::updateYtDlp:
         emit ytDlpUpdateRequested();
         break;
+    case JobRowAction::moveToTop:
+    case JobRowAction::moveUp:
+    case JobRowAction::moveDown:
+    case JobRowAction::moveToBottom: {
+        DownloadQueue &queue = coordinator.queue();
+        const int row = static_cast<int>(queue.indexOf(job->id()));
+        if (const auto to = JobMoves::destination(action, *job, row, static_cast<int>(queue.jobs().size())))
+            queue.move(job, *to);
+        break;
+    }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/DownloadQueue.h"
 
+#include <QMimeData>
+
 JobListModel::JobListModel(DownloadQueue &queue, QObject *parent) : QAbstractListModel(parent), m_queue(queue)
 {
     m_flushTimer.setSingleShot(true);
@@ -42,6 +44,12 @@ JobListModel::JobListModel(DownloadQueue &queue, QObject *parent) : QAbstractLis
         m_rowOfValid = false;
     });
     connect(&queue, &DownloadQueue::jobRemoved, this, [this](int) { endRemoveRows(); });
+    connect(&queue, &DownloadQueue::jobAboutToBeMoved, this, [this](int from, int to) {
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+        m_rows.move(from, to);
+        m_rowOfValid = false;
+    });
+    connect(&queue, &DownloadQueue::jobMoved, this, [this](int, int) { endMoveRows(); });
 }
 
 int JobListModel::rowCount(const QModelIndex &parent) const
@@ -91,6 +99,36 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
 DownloadJobPtr JobListModel::jobAt(int row) const
 {
     return row >= 0 && row < m_rows.size() ? m_rows.at(row).job : nullptr;
+}
+
+DownloadJobPtr JobListModel::jobWithId(const QUuid &id) const
+{
+    const qsizetype row = m_queue.indexOf(id);
+    return row >= 0 ? m_queue.jobs().at(row) : nullptr;
+}
+
+Qt::ItemFlags JobListModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    const DownloadJobPtr job = index.isValid() ? jobAt(index.row()) : nullptr;
+    if (job && (job->status() == DownloadStatus::queued || job->status() == DownloadStatus::paused))
+        flags |= Qt::ItemIsDragEnabled;
+    return flags | Qt::ItemIsDropEnabled;
+}
+
+QStringList JobListModel::mimeTypes() const
+{
+    return {QString::fromLatin1(kJobIdFormat)};
+}
+
+QMimeData *JobListModel::mimeData(const QModelIndexList &indexes) const
+{
+    const DownloadJobPtr job = indexes.isEmpty() ? nullptr : jobAt(indexes.first().row());
+    if (!job)
+        return nullptr;
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(kJobIdFormat), job->id().toByteArray(QUuid::WithoutBraces));
+    return data;
 }
 
 const JobRowContent &JobListModel::contentAt(int row) const

@@ -39,7 +39,18 @@ public:
     // change (nothing shown changed).
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
+    // What a dragged row carries: its job's id.
+    static constexpr const char *kJobIdFormat = "application/x-tarvelle-job-id";
+
+    // Waiting jobs (queued or paused) can be dragged to another row.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+
     DownloadJobPtr jobAt(int row) const;
+    // The job of the list with this id, or nothing.
+    DownloadJobPtr jobWithId(const QUuid &id) const;
     // The row of `job`, or -1 when it is not in the list.
     int rowOf(const DownloadJob *job) const;
     // Worked out on first use and after each reported change.

@@ -3,13 +3,16 @@
 #include "ui/jobs/JobListAccessibility.h"
 #include "ui/jobs/JobListAccessible.h"
 #include "ui/jobs/JobListModel.h"
+#include "ui/jobs/JobMoves.h"
 #include "ui/jobs/JobRowDelegate.h"
 #include "ui/widgets/ThumbnailLoader.h"
 
 #include <QContextMenuEvent>
 #include <QDateTime>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -39,6 +42,10 @@ JobListView::JobListView(ThumbnailLoader &thumbnails, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMouseTracking(true);
+    // A waiting job can be dragged to another row.
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(true);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAttribute(Qt::WA_Hover);
 
@@ -131,12 +138,24 @@ QMenu *JobListView::rowMenu(const QModelIndex &index)
     const DownloadJobPtr job = m_model->jobAt(index.row());
     const JobRowContent &content = m_model->contentAt(index.row());
     using Action = JobRowAction;
-    for (const Action action : {Action::open, Action::reveal, Action::copyLink, Action::retry, Action::cancel,
-                                Action::remove}) {
+    // Pause or Resume, whichever the row offers.
+    const Action pauseOrResume = content.actions.contains(Action::resume) ? Action::resume : Action::pause;
+    for (const Action action : {Action::open, Action::reveal, Action::copyLink, pauseOrResume, Action::retry,
+                                Action::cancel, Action::remove}) {
         QAction *item = menu->addAction(JobRowContent::actionText(action));
+        if (action == pauseOrResume)
+            item->setShortcut(pauseKey());
         item->setEnabled(action == Action::copyLink || content.actions.contains(action));
         // The job, not the row: rows move while the menu is open.
         connect(item, &QAction::triggered, this, [this, job, action] { emit actionTriggered(job, action); });
+    }
+    menu->addSeparator();
+    const int row = index.row();
+    for (const Action move : JobMoves::all()) {
+        QAction *item = menu->addAction(JobRowContent::actionText(move));
+        item->setShortcut(JobMoves::key(move));
+        item->setEnabled(JobMoves::destination(move, *job, row, m_model->rowCount()).has_value());
+        connect(item, &QAction::triggered, this, [this, job, move] { emit actionTriggered(job, move); });
     }
     menu->addSeparator();
     const bool expanded = m_delegate->isExpanded(job->id());
@@ -230,10 +249,33 @@ void JobListView::leaveEvent(QEvent *event)
     QListView::leaveEvent(event);
 }
 
+QKeySequence JobListView::pauseKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_P);
+}
+
 void JobListView::keyPressEvent(QKeyEvent *event)
 {
     const QModelIndex current = currentIndex();
     const int count = current.isValid() ? static_cast<int>(rowTargets(current).size()) : 0;
+    if (current.isValid() && m_model && QKeySequence(event->keyCombination()) == pauseKey()) {
+        const QList<JobRowAction> &offered = m_model->contentAt(current.row()).actions;
+        for (const JobRowAction action : {JobRowAction::pause, JobRowAction::resume}) {
+            if (offered.contains(action))
+                emit actionTriggered(m_model->jobAt(current.row()), action);
+        }
+        event->accept();
+        return;
+    }
+    for (const JobRowAction move : JobMoves::all()) {
+        if (current.isValid() && m_model && QKeySequence(event->keyCombination()) == JobMoves::key(move)) {
+            const DownloadJobPtr job = m_model->jobAt(current.row());
+            if (JobMoves::destination(move, *job, current.row(), m_model->rowCount()))
+                emit actionTriggered(job, move);
+            event->accept();
+            return;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -395,4 +437,54 @@ void JobListView::animateIndeterminateBars()
     }
     if (!sweeping)
         m_sweepTimer.stop();
+}
+
+DownloadJobPtr JobListView::draggedJob(const QDropEvent *event) const
+{
+    if (!m_model || !event->mimeData()->hasFormat(JobListModel::kJobIdFormat))
+        return nullptr;
+    // Another window's job names none of ours.
+    return m_model->jobWithId(QUuid(QString::fromLatin1(event->mimeData()->data(JobListModel::kJobIdFormat))));
+}
+
+void JobListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!draggedJob(event)) {
+        event->ignore();
+        return;
+    }
+    QListView::dragEnterEvent(event);
+    event->acceptProposedAction();
+}
+
+void JobListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!draggedJob(event)) {
+        event->ignore();
+        return;
+    }
+    // The view draws where the row would go; the drop decides for itself.
+    QListView::dragMoveEvent(event);
+    event->acceptProposedAction();
+}
+
+void JobListView::dropEvent(QDropEvent *event)
+{
+    const DownloadJobPtr job = draggedJob(event);
+    if (!job) {
+        event->ignore();
+        return;
+    }
+    // The row under the pointer, or the last when below every row: the job
+    // takes its place.
+    const QModelIndex onto = indexAt(event->position().toPoint());
+    const int row = onto.isValid() ? onto.row() : m_model->rowCount() - 1;
+    // The queue moves the job; the model has no rows to remove for a drag.
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+    if (row != m_model->rowOf(job.get()))
+        emit moveRequested(job, row);
 }

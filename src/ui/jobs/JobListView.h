@@ -4,6 +4,7 @@
 #include "ui/jobs/JobRowContent.h"
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QListView>
 #include <QTimer>
 
@@ -18,7 +19,9 @@ class ThumbnailLoader;
 // The downloads list: one painted row per job, with the row's buttons
 // working like buttons. The mouse presses them; from the keyboard, Tab and
 // Shift+Tab (or Left and Right) step through the current row's buttons and
-// Space or Return presses the one that has the focus. A right click (or the
+// Space or Return presses the one that has the focus; Ctrl+P pauses or
+// resumes the current row, and Alt with Up, Down, Home or End moves it
+// (JobMoves), as does dragging it to another row. A right click (or the
 // menu key) opens the row's menu with every action at once. "Show Log" is
 // handled here; every other action is reported through actionTriggered.
 // Screen readers see each row's badge, progress bar and buttons, and press
@@ -28,6 +31,9 @@ class JobListView : public QListView
     Q_OBJECT
 
 public:
+    // Pauses or resumes the current row.
+    static QKeySequence pauseKey();
+
     explicit JobListView(ThumbnailLoader &thumbnails, QWidget *parent = nullptr);
     ~JobListView() override;
 
@@ -47,12 +53,15 @@ public:
     // The button of the current row that has the keyboard focus; -1: none.
     int focusedTarget() const { return m_focusedTarget; }
 
-    // The row's menu: Open, Reveal, Copy Link, Retry, Cancel, Remove and the
-    // log toggle, those the row does not offer disabled. Deleted on close.
+    // The row's menu: Open, Reveal, Copy Link, Pause or Resume, Retry,
+    // Cancel, Remove, the moves and the log toggle, those the row does not
+    // offer disabled. Deleted on close.
     QMenu *rowMenu(const QModelIndex &index);
 
 signals:
     void actionTriggered(const DownloadJobPtr &job, JobRowAction action);
+    // A job was dragged onto the row `row`, whose place it should take.
+    void moveRequested(const DownloadJobPtr &job, int row);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -68,6 +77,9 @@ protected:
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     struct Hit
@@ -82,6 +94,10 @@ private:
     void animateIndeterminateBars();
     void updateRow(const QModelIndex &index);
     void keepPainting();
+    // The job a drag carries, when it is one of this list's.
+    DownloadJobPtr draggedJob(const QDropEvent *event) const;
+    // A move's menu item or key on the row at `row`.
+    void requestMove(int row, JobRowAction move);
 
     JobRowDelegate *m_delegate;
     std::unique_ptr<JobListAccessibility> m_accessibility;

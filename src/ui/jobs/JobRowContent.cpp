@@ -62,7 +62,8 @@ JobRowContent JobRowContent::forJob(const DownloadJob &job, bool offerEveryLog)
     if (status != DownloadStatus::completed && display.primaryText != content.badge.text)
         content.headline = display.primaryText;
     content.headlineWarns = display.kind == ProgressDisplay::Kind::stalled || display.kind == ProgressDisplay::Kind::retrying;
-    content.showsProgress = DownloadStatuses::isActive(status);
+    // A paused job keeps its bar where it stopped.
+    content.showsProgress = DownloadStatuses::isActive(status) || status == DownloadStatus::paused;
     if (!display.indeterminate)
         content.progress = job.progress();
     content.detailText = detailFor(display);
@@ -78,6 +79,10 @@ JobRowContent JobRowContent::forJob(const DownloadJob &job, bool offerEveryLog)
     }
     content.offersLog = content.showsError || (offerEveryLog && !job.logLines().isEmpty());
     if (job.isActive() || status == DownloadStatus::queued)
+        content.actions << JobRowAction::pause;
+    if (status == DownloadStatus::paused)
+        content.actions << JobRowAction::resume;
+    if (job.isActive() || status == DownloadStatus::queued || status == DownloadStatus::paused)
         content.actions << JobRowAction::cancel;
     if (status == DownloadStatus::failed || status == DownloadStatus::cancelled)
         content.actions << JobRowAction::retry;
@@ -93,6 +98,10 @@ JobRowContent JobRowContent::forJob(const DownloadJob &job, bool offerEveryLog)
 QString JobRowContent::actionText(JobRowAction action)
 {
     switch (action) {
+    case JobRowAction::pause:
+        return QCoreApplication::translate("JobRow", "Pause");
+    case JobRowAction::resume:
+        return QCoreApplication::translate("JobRow", "Resume");
     case JobRowAction::cancel:
         return QCoreApplication::translate("JobRow", "Cancel");
     case JobRowAction::retry:
@@ -107,6 +116,14 @@ QString JobRowContent::actionText(JobRowAction action)
         return QCoreApplication::translate("JobRow", "Copy Link");
     case JobRowAction::updateYtDlp:
         return QCoreApplication::translate("JobRow", "Update yt-dlp");
+    case JobRowAction::moveToTop:
+        return QCoreApplication::translate("JobRow", "Move to Top");
+    case JobRowAction::moveUp:
+        return QCoreApplication::translate("JobRow", "Move Up");
+    case JobRowAction::moveDown:
+        return QCoreApplication::translate("JobRow", "Move Down");
+    case JobRowAction::moveToBottom:
+        return QCoreApplication::translate("JobRow", "Move to Bottom");
     }
     return {};
 }

@@ -11,9 +11,23 @@
 class DownloadJob;
 
 // What a job row's buttons and menu do. updateYtDlp goes to Diagnostics and
-// updates yt-dlp, for a failure a newer one may mend; copyLink only the menu
-// offers.
-enum class JobRowAction { cancel, retry, open, reveal, remove, copyLink, updateYtDlp };
+// updates yt-dlp, for a failure a newer one may mend; copyLink and the moves
+// (JobMoves) only the menu offers.
+enum class JobRowAction {
+    pause,
+    resume,
+    cancel,
+    retry,
+    open,
+    reveal,
+    remove,
+    copyLink,
+    updateYtDlp,
+    moveToTop,
+    moveUp,
+    moveDown,
+    moveToBottom,
+};
 
 // Everything one job row shows, worked out from the job once per change, so
 // painting and measuring a row never touch the job (or the disk) again.

@@ -90,8 +90,11 @@ bool ShutdownController::hasUnfinishedJobs() const
 {
     if (m_coordinator.runningCount() > 0)
         return true;
+    // A paused job is kept for later, unless this window keeps no queue.
+    const bool pausedAreLost = !keepsQueue();
     for (const auto &job : m_coordinator.queue().jobs()) {
-        if (job->status() == DownloadStatus::queued || job->isActive())
+        if (job->status() == DownloadStatus::queued || job->isActive()
+            || (pausedAreLost && job->status() == DownloadStatus::paused))
             return true;
     }
     return false;

@@ -29,6 +29,7 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("merge"), QStringLiteral("object-merge")},
         {QStringLiteral("checkmark.circle"), QStringLiteral("emblem-default")},
         {QStringLiteral("xmark.circle"), QStringLiteral("process-stop")},
+        {QStringLiteral("pause.circle"), QStringLiteral("media-playback-pause")},
     };
     return names;
 }

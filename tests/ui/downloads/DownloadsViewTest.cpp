@@ -5,6 +5,7 @@
 #include "ui/UiTestApp.h"
 #include "ui/downloads/BatchDownloadSheet.h"
 #include "ui/downloads/DownloadsView.h"
+#include "ui/downloads/QueueMenuButton.h"
 #include "ui/downloads/PreviewCard.h"
 #include "ui/jobs/JobListModel.h"
 #include "ui/jobs/JobListView.h"
@@ -191,6 +192,73 @@ TEST_F(DownloadsViewTest, CopyLinkInARowMenuPutsTheJobsLinkOnTheClipboard)
     }
     delete menu;
     EXPECT_EQ(ClipboardService::shared().readString(), QStringLiteral("https://a.example/2?x=<b>"));
+}
+
+// Pause and Resume from a row's button, its menu and Ctrl+P, and for every
+// job from the list's Queue menu or its shortcuts.
+TEST_F(DownloadsViewTest, PauseAndResumeFromARowItsMenuTheKeyboardAndTheQueueMenu)
+{
+    app.holdQueue();
+    app.coordinator->addURLs(QStringLiteral("https://a.example/1\nhttps://a.example/2\nhttps://a.example/3"));
+    auto *list = find<JobListView>("jobList");
+    const auto status = [&](int row) { return jobs().at(row)->status(); };
+    const auto offers = [&](int row, const QString &text) {
+        for (const auto &target : list->rowTargets(list->model()->index(row, 0))) {
+            if (target.first == text)
+                return true;
+        }
+        return false;
+    };
+    const auto press = [&](int row, const QString &text) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const auto targets = list->rowTargets(index);
+        for (int i = 0; i < targets.size(); ++i) {
+            if (targets.at(i).first == text)
+                list->triggerTarget(index, i);
+        }
+    };
+
+    ASSERT_TRUE(offers(0, "Pause") && offers(0, "Cancel"));
+    press(0, "Pause");
+    EXPECT_EQ(status(0), DownloadStatus::paused);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return offers(0, "Resume") && !offers(0, "Pause"); }));
+    press(0, "Resume");
+    EXPECT_EQ(status(0), DownloadStatus::queued);
+
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(status(1), DownloadStatus::paused);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return offers(1, "Resume"); }));
+    QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(status(1), DownloadStatus::queued);
+
+    QMenu *menu = list->rowMenu(list->model()->index(2, 0));
+    QAction *pause = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QStringLiteral("Pause"))
+            pause = action;
+        EXPECT_NE(action->text(), QStringLiteral("Resume")) << "one of the two, as the row offers";
+    }
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    pause->trigger();
+    delete menu;
+    EXPECT_EQ(status(2), DownloadStatus::paused);
+
+    auto *queueMenu = find<QueueMenuButton>("queueMenuButton");
+    ASSERT_NE(queueMenu, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return queueMenu->pauseAllAction()->isEnabled() && queueMenu->resumeAllAction()->isEnabled(); }));
+    QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(status(row), DownloadStatus::paused) << row;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !queueMenu->pauseAllAction()->isEnabled(); }));
+    QTest::keyClick(list, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(status(row), DownloadStatus::queued) << row;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !queueMenu->resumeAllAction()->isEnabled(); }));
+    EXPECT_TRUE(app.history->all().isEmpty()) << "pausing records nothing";
 }
 
 TEST_F(DownloadsViewTest, VerboseLogsOfferTheLogOfEveryRowThatHasOne)

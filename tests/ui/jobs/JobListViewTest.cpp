@@ -1,9 +1,12 @@
 #include "support/TestSupport.h"
+#include "ui/jobs/JobMoves.h"
 #include "ui/jobs/ShownJobList.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,7 +49,7 @@ TEST_F(JobListViewTest, ClickingARowButtonReportsItsAction)
 {
     const auto running = addJob(DownloadStatus::downloading);
     const auto failed = addJob(DownloadStatus::failed);
-    EXPECT_EQ(targetTexts(0), (QStringList{"Cancel", "Remove"}));
+    EXPECT_EQ(targetTexts(0), (QStringList{"Pause", "Cancel", "Remove"}));
     EXPECT_EQ(targetTexts(1), (QStringList{"Retry", "Remove", "Show Log"}));
 
     QSignalSpy actions(&view, &JobListView::actionTriggered);
@@ -118,7 +121,7 @@ TEST_F(JobListViewTest, ARetriedJobClosesItsLog)
     model.flushChanges();
     TestSupport::processEventsBriefly();
     EXPECT_EQ(log(), nullptr);
-    EXPECT_EQ(targetTexts(0), (QStringList{"Cancel", "Remove"}));
+    EXPECT_EQ(targetTexts(0), (QStringList{"Pause", "Cancel", "Remove"}));
 }
 
 // The row's menu: every action in one place, those the row lacks disabled.
@@ -179,7 +182,10 @@ TEST_P(JobRowMenuTest, OffersEveryActionAndDoesIt)
             if (action->isEnabled())
                 enabled << action->text();
         }
-        EXPECT_EQ(texts, (QStringList{"Open", "Reveal", "Copy Link", "Retry", "Cancel", "Remove", "Show Log"}));
+        // Pause or Resume, whichever the row offers.
+        const QString pauseOrResume = c.status == DownloadStatus::paused ? "Resume" : "Pause";
+        EXPECT_EQ(texts, (QStringList{"Open", "Reveal", "Copy Link", pauseOrResume, "Retry", "Cancel", "Remove",
+                                      "Move to Top", "Move Up", "Move Down", "Move to Bottom", "Show Log"}));
         EXPECT_EQ(enabled, c.enabled);
 
         QSignalSpy actions(&view, &JobListView::actionTriggered);
@@ -206,10 +212,87 @@ TEST_P(JobRowMenuTest, OffersEveryActionAndDoesIt)
 INSTANTIATE_TEST_SUITE_P(
     Statuses, JobRowMenuTest,
     ::testing::Values(MenuCase{"failed", DownloadStatus::failed, {"Copy Link", "Retry", "Remove", "Show Log"}},
-                      MenuCase{"running", DownloadStatus::downloading, {"Copy Link", "Cancel", "Remove"}},
+                      MenuCase{"running", DownloadStatus::downloading, {"Copy Link", "Pause", "Cancel", "Remove"}},
+                      // The last of two rows: a waiting job moves up.
+                      MenuCase{"paused", DownloadStatus::paused,
+                               {"Copy Link", "Resume", "Cancel", "Remove", "Move to Top", "Move Up"}},
                       MenuCase{"completed", DownloadStatus::completed, {"Open", "Reveal", "Copy Link", "Remove"}},
-                      MenuCase{"queued", DownloadStatus::queued, {"Copy Link", "Cancel", "Remove"}}),
+                      MenuCase{"queued", DownloadStatus::queued,
+                               {"Copy Link", "Pause", "Cancel", "Remove", "Move to Top", "Move Up"}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A waiting job moves from its menu, with Alt and an arrow, Home or End,
+// and by dragging it onto another row; a running one stays where it is.
+TEST_F(JobListViewTest, WaitingJobsMoveFromTheMenuTheKeyboardAndByDragging)
+{
+    for (int i = 0; i < 4; ++i)
+        addJob(DownloadStatus::queued);
+    const DownloadJobPtr running = addJob(DownloadStatus::downloading);
+    QObject::connect(&view, &JobListView::actionTriggered, [&](const DownloadJobPtr &job, JobRowAction action) {
+        const int row = static_cast<int>(queue.indexOf(job->id()));
+        if (const auto to = JobMoves::destination(action, *job, row, static_cast<int>(queue.jobs().size())))
+            queue.move(job, *to);
+    });
+    QObject::connect(&view, &JobListView::moveRequested,
+                     [&](const DownloadJobPtr &job, int row) { queue.move(job, row); });
+    const auto order = [&] {
+        QString numbers;
+        for (const DownloadJobPtr &job : queue.jobs())
+            numbers += job->url().back();
+        return numbers;
+    };
+    const auto rowsShown = [&] {
+        QString numbers;
+        for (int row = 0; row < model.rowCount(); ++row)
+            numbers += model.jobAt(row)->url().back();
+        return numbers;
+    };
+
+    QMenu *menu = view.rowMenu(model.index(2));
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QStringLiteral("Move to Top"))
+            action->trigger();
+    }
+    delete menu;
+    EXPECT_EQ(order(), "20134");
+    EXPECT_EQ(rowsShown(), order());
+
+    view.setFocus();
+    view.setCurrentIndex(model.index(0));
+    QTest::keyClick(&view, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(order(), "02134");
+    EXPECT_EQ(view.currentIndex().row(), 1) << "the current row goes with its job";
+    QTest::keyClick(&view, Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(order(), "01342") << "the bottom of the list, below the running job";
+    view.setCurrentIndex(model.index(3));
+    QTest::keyClick(&view, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(order(), "01342") << "the running job stays";
+
+    // Dragged onto the first row, the last job takes its place.
+    QMimeData *dragged = model.mimeData({model.index(4)});
+    ASSERT_NE(dragged, nullptr);
+    const QPoint onto = view.visualRect(model.index(0)).center();
+    QDragEnterEvent enter(onto, Qt::MoveAction, dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(onto, Qt::MoveAction, dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &drop);
+    delete dragged;
+    EXPECT_EQ(order(), "20134");
+    EXPECT_EQ(rowsShown(), order());
+    EXPECT_FALSE(model.flags(model.index(queue.indexOf(running->id()))).testFlag(Qt::ItemIsDragEnabled));
+    EXPECT_TRUE(model.flags(model.index(0)).testFlag(Qt::ItemIsDragEnabled));
+
+    // A job of another window names nothing here.
+    QMimeData foreign;
+    foreign.setData(JobListModel::kJobIdFormat, QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+    QDragEnterEvent strangeEnter(onto, Qt::MoveAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &strangeEnter);
+    EXPECT_FALSE(strangeEnter.isAccepted());
+    QDropEvent strange(onto, Qt::MoveAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &strange);
+    EXPECT_EQ(order(), "20134");
+}
 
 TEST_F(JobListViewTest, JobsJustAddedComeIntoView)
 {

@@ -137,7 +137,7 @@ TEST_F(JobRowAccessibilityTest, AScreenReaderUserQueuesFollowsCancelsRetriesAndR
     EXPECT_EQ(onlyRow()->indexOfChild(bar), 1) << "after the badge";
     EXPECT_TRUE(badgeOf(onlyRow()).startsWith(QStringLiteral("Downloading")));
     EXPECT_TRUE(onlyRow()->text(QAccessible::Name).endsWith(badgeOf(onlyRow())));
-    EXPECT_EQ(buttonNames(onlyRow()), (QStringList{"Cancel", "Remove"}));
+    EXPECT_EQ(buttonNames(onlyRow()), (QStringList{"Pause", "Cancel", "Remove"}));
 
     ASSERT_NO_FATAL_FAILURE(press(findIn(onlyRow(), named(QAccessible::PushButton, QStringLiteral("Cancel")))));
     ASSERT_TRUE(waitForStatus(QStringLiteral("Cancelled")));
@@ -145,7 +145,7 @@ TEST_F(JobRowAccessibilityTest, AScreenReaderUserQueuesFollowsCancelsRetriesAndR
     EXPECT_EQ(findIn(onlyRow(), identified(QAccessible::ProgressBar, QStringLiteral("jobProgress"))), nullptr)
         << "a stopped job shows no bar";
     EXPECT_EQ(QAccessible::accessibleInterface(barId), nullptr) << "the bar's interface is gone with it";
-    EXPECT_EQ(buttonNames(onlyRow()), (QStringList{"Retry", "Remove"})) << "Cancel is no longer offered";
+    EXPECT_EQ(buttonNames(onlyRow()), (QStringList{"Retry", "Remove"})) << "Pause and Cancel are no longer offered";
 
     ASSERT_NO_FATAL_FAILURE(press(findIn(onlyRow(), named(QAccessible::PushButton, QStringLiteral("Retry")))));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return buttonNames(onlyRow()).contains(QStringLiteral("Cancel")); }))

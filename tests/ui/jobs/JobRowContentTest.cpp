@@ -67,23 +67,23 @@ TEST_P(JobRowStatusTest, ShowsWhatTheStatusCalls)
 
 const StatusCase kStatusCases[] = {
     {"queued", [](DownloadJob &) {}, "Queued", "clock", "", false, false, std::nullopt, "", false,
-     {Action::cancel, Action::remove}},
+     {Action::pause, Action::cancel, Action::remove}},
     {"analyzing", [](DownloadJob &j) { j.setStatus(DownloadStatus::analyzing); }, "Analyzing", "magnifyingglass", "",
-     false, true, std::nullopt, "", false, {Action::cancel, Action::remove}},
+     false, true, std::nullopt, "", false, {Action::pause, Action::cancel, Action::remove}},
     {"downloadingVideo",
      [](DownloadJob &j) {
          halfWay(j);
          j.setStage(QStringLiteral("video"));
      },
      "Downloading video", "arrow.down.circle", "50%", false, true, 0.5,
-     QString::fromUtf8("512.0 KB / 1.0 MB · 1.0MiB/s · ETA 00:01"), false, {Action::cancel, Action::remove}},
+     QString::fromUtf8("512.0 KB / 1.0 MB · 1.0MiB/s · ETA 00:01"), false, {Action::pause, Action::cancel, Action::remove}},
     {"downloadingAudio",
      [](DownloadJob &j) {
          j.setStatus(DownloadStatus::downloading);
          j.setStage(QStringLiteral("audio"));
      },
      "Downloading audio", "waveform", "", false, true, std::nullopt, "", false,
-     {Action::cancel, Action::remove}},
+     {Action::pause, Action::cancel, Action::remove}},
     // The last speed and remaining time are no longer true.
     {"stalled",
      [](DownloadJob &j) {
@@ -91,7 +91,7 @@ const StatusCase kStatusCases[] = {
          j.setStalled(true);
      },
      "Stalled", "exclamationmark.triangle", "No progress detected", true, true, std::nullopt,
-     QStringLiteral("512.0 KB / 1.0 MB"), false, {Action::cancel, Action::remove}},
+     QStringLiteral("512.0 KB / 1.0 MB"), false, {Action::pause, Action::cancel, Action::remove}},
     // Whatever stage it was in.
     {"stalledWhileFinalizing",
      [](DownloadJob &j) {
@@ -100,14 +100,14 @@ const StatusCase kStatusCases[] = {
          j.setStalled(true);
      },
      "Stalled", "exclamationmark.triangle", "No progress detected", true, true, std::nullopt,
-     QStringLiteral("512.0 KB / 1.0 MB"), false, {Action::cancel, Action::remove}},
+     QStringLiteral("512.0 KB / 1.0 MB"), false, {Action::pause, Action::cancel, Action::remove}},
     {"retrying",
      [](DownloadJob &j) {
          halfWay(j);
          j.setRetry(DownloadRetry{3, 10});
      },
      "Downloading video", "arrow.down.circle", "Retrying, 3 of 10", true, true, std::nullopt,
-     QStringLiteral("512.0 KB / 1.0 MB"), false, {Action::cancel, Action::remove}},
+     QStringLiteral("512.0 KB / 1.0 MB"), false, {Action::pause, Action::cancel, Action::remove}},
     {"retryingWithoutEnd",
      [](DownloadJob &j) {
          halfWay(j);
@@ -115,9 +115,9 @@ const StatusCase kStatusCases[] = {
          j.setRetry(DownloadRetry{12, std::nullopt});
      },
      "Downloading video", "arrow.down.circle", "Retrying, attempt 12", true, true, std::nullopt,
-     QStringLiteral("512.0 KB / 1.0 MB"), false, {Action::cancel, Action::remove}},
+     QStringLiteral("512.0 KB / 1.0 MB"), false, {Action::pause, Action::cancel, Action::remove}},
     {"merging", [](DownloadJob &j) { j.setStatus(DownloadStatus::merging); }, "Merging", "merge",
-     "Merging audio and video", false, true, std::nullopt, "", false, {Action::cancel, Action::remove}},
+     "Merging audio and video", false, true, std::nullopt, "", false, {Action::pause, Action::cancel, Action::remove}},
     // An audio extraction follows the download without a merge.
     {"finalizingAfterADownload",
      [](DownloadJob &j) {
@@ -125,7 +125,7 @@ const StatusCase kStatusCases[] = {
          j.setStage(QStringLiteral("finalizing"));
      },
      "Finalizing", "gearshape", "", false, true, std::nullopt, QStringLiteral("512.0 KB / 1.0 MB"), false,
-     {Action::cancel, Action::remove}},
+     {Action::pause, Action::cancel, Action::remove}},
     {"completedWithFile",
      [](DownloadJob &j) {
          j.setStatus(DownloadStatus::completed);
@@ -142,6 +142,14 @@ const StatusCase kStatusCases[] = {
          j.setErrorSummary(QStringLiteral("The network connection failed."));
      },
      "Failed", "exclamationmark.triangle", "", false, false, std::nullopt, "", true, {Action::retry, Action::remove}},
+    // Where it stopped, without a speed that no longer holds.
+    {"paused",
+     [](DownloadJob &j) {
+         halfWay(j);
+         j.setStatus(DownloadStatus::paused);
+     },
+     "Paused", "pause.circle", "", false, true, 0.5, QStringLiteral("512.0 KB / 1.0 MB"), false,
+     {Action::resume, Action::cancel, Action::remove}},
     {"cancelled", [](DownloadJob &j) { j.setStatus(DownloadStatus::cancelled); }, "Cancelled", "xmark.circle", "",
      false, false, std::nullopt, "", false, {Action::retry, Action::remove}},
 };

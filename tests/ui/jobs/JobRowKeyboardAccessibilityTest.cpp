@@ -42,11 +42,17 @@ TEST_F(JobRowKeyboardAccessibilityTest, TheKeyboardFocusMovesThroughRowsAndButto
     EXPECT_FALSE(row(1)->state().focused);
 
     QTest::keyClick(&view, Qt::Key_Right);
+    QAccessibleInterface *pause = part(0, QAccessible::PushButton, QStringLiteral("Pause"));
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->state().focused);
+    EXPECT_FALSE(row(0)->state().focused) << "the button has it now";
+    EXPECT_EQ(view.focusedTarget(), 0);
+    QTest::keyClick(&view, Qt::Key_Right);
     QAccessibleInterface *cancel = part(0, QAccessible::PushButton, QStringLiteral("Cancel"));
     ASSERT_NE(cancel, nullptr);
     EXPECT_TRUE(cancel->state().focused);
-    EXPECT_FALSE(row(0)->state().focused) << "the button has it now";
-    EXPECT_EQ(view.focusedTarget(), 0);
+    EXPECT_FALSE(pause->state().focused);
+    EXPECT_EQ(view.focusedTarget(), 1);
 
     QTest::keyClick(&view, Qt::Key_Space);
     ASSERT_EQ(actions.count(), 1);

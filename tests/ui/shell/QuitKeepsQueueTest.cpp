@@ -160,13 +160,42 @@ TEST_F(QuitKeepsQueueTest, AQueueThatIsNotKeptIsOnlyOfferedToStop)
     ASSERT_TRUE(app.waitRestored());
     ASSERT_EQ(app.queuePersistence->notKeptReason(), QueuePersistence::NotKeptReason::otherWindow);
     app.holdQueue();
-    app.coordinator->addURLs(QStringLiteral("https://media.test/waiting"));
+    app.coordinator->addURLs(QStringLiteral("https://media.test/waiting\nhttps://media.test/paused"));
+    app.coordinator->pause(job(1));
 
     QMessageBox *question = askToQuit();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->findChild<QPushButton *>(QStringLiteral("quitKeepButton")), nullptr);
     ASSERT_NE(question->findChild<QPushButton *>(QStringLiteral("quitConfirmButton")), nullptr);
     question->findChild<QPushButton *>(QStringLiteral("quitCancelButton"))->click();
+
+    // A paused job would be lost as well: it is asked about on its own.
+    app.coordinator->remove(job(0), false);
+    question = askToQuit();
+    ASSERT_NE(question, nullptr);
+    question->findChild<QPushButton *>(QStringLiteral("quitCancelButton"))->click();
+}
+
+// Paused jobs run nothing: quitting asks nothing, and the next start has
+// them paused where they were.
+TEST_F(QuitKeepsQueueTest, PausedJobsNeedNoQuestionAndComeBackPaused)
+{
+    app.coordinator->pauseAll();
+    ASSERT_TRUE(waitUntil([&] { return app.coordinator->runningCount() == 0; }, 5s));
+    QSignalSpy quit(app.shutdown.get(), &ShutdownController::quitApproved);
+    EXPECT_EQ(askToQuit(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return quit.count() == 1; }));
+    EXPECT_EQ(job(0)->status(), DownloadStatus::paused);
+    EXPECT_EQ(job(1)->status(), DownloadStatus::paused);
+
+    end();
+    EXPECT_TRUE(processesMatching(m_marker).isEmpty());
+    app.relaunch();
+    ASSERT_TRUE(app.waitRestored());
+    EXPECT_EQ(urls(), (QStringList{"https://media.test/running", "https://media.test/waiting"}));
+    EXPECT_EQ(job(0)->status(), DownloadStatus::paused);
+    EXPECT_EQ(job(1)->status(), DownloadStatus::paused);
+    EXPECT_TRUE(app.history->all().isEmpty());
 }
 
 } // namespace
