@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -66,7 +67,8 @@ qint64 residentBytes()
     return 0;
 }
 
-// A yt-dlp that answers the metadata request at once. A download then prints
+// A yt-dlp that answers the metadata request at once, and names each link's
+// file after the link in the run that decides the name. A download then prints
 // progress lines: in "stream" mode as fast as it can for BENCH_FAKE_SECONDS;
 // in "short" mode (a shell script, so that jobs start and end many times a
 // second) forty lines over about 0.1 s, the size unknown for the first half
@@ -105,6 +107,17 @@ case " $* " in
     printf '{"id": "f", "title": "Fake clip %s", "webpage_url": "%s", "extractor": "generic", "duration": 61}\n' "$last" "$last"
     exit 0 ;;
 esac
+# The run that decides the name prints a name of the link's own.
+named=; previous=; out=
+for a in "$@"; do
+    case "$a" in video:__KV_*_NAME__*) named=${a#video:__KV_}; named=${named%%_NAME__*};; esac
+    [ "$previous" = -o ] && out=$(dirname -- "$a")
+    previous=$a
+done
+if [ -n "$named" ]; then
+    echo "__KV_${named}_NAME__$out/clip-$(printf '%s' "$last" | tr -c 'A-Za-z0-9' '_').mp4"
+    exit 0
+fi
 if [ "$BENCH_FAKE_MODE" != short ]; then
     exec python3 "$(dirname "$0")/stream.py"
 fi
@@ -342,12 +355,19 @@ void moveSection(const QTemporaryDir &dir)
         while (screen.meter.paints == paints && timer.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         toPaint << timer.nsecsElapsed() / 1e6;
-        // The kept queue writes the move in its next batch.
-        spin(QueuePersistence::kBatchDelay.count() + 50);
+        // The kept queue writes the move in its next batch; the loop waits
+        // idle, so that the thread's CPU time is the work alone.
+        QEventLoop idle;
+        QTimer::singleShot(QueuePersistence::kBatchDelay.count() + 50, &idle, &QEventLoop::quit);
+        idle.exec();
         cpu << (threadCpuSeconds() - cpuBefore) * 1000;
         if (queue.jobs().at(toTop ? 0 : kJobs - 1)->url() != moved)
             std::printf("  round %d: the job did not move\n", round);
     }
+    std::printf("  each move, key to painted (ms):");
+    for (const double ms : std::as_const(toPaint))
+        std::printf(" %.1f", ms);
+    std::printf("\n");
     std::sort(toPaint.begin(), toPaint.end());
     std::sort(cpu.begin(), cpu.end());
     std::printf("moving one job among 10,000 kept jobs (20 moves, Alt+Home / Alt+End)\n");
