@@ -24,6 +24,8 @@
 #include "support/TestSupport.h"
 #include "ytdlp/SavedInfo.h"
 
+#include "Median.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -41,13 +43,6 @@ using namespace TestSupport;
 namespace {
 
 const QString kSelector = QStringLiteral("bestvideo[height<=720]+bestaudio/best[height<=720]/best");
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // A tree as the package installs it: bin/tarvelle-cli (copied, so it finds
 // share/tarvelle beside itself) and the tools, yt-dlp being `ytDlp`.

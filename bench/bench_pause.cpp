@@ -15,6 +15,8 @@
 #include "support/LocalMediaServer.h"
 #include "support/TestSupport.h"
 
+#include "Median.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,13 +28,6 @@
 using namespace TestSupport;
 
 namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 void report(const char *label, const QList<double> &values)
 {

@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 
 #include "DownloadsScreen.h"
+#include "Median.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -29,13 +30,6 @@
 using namespace TestSupport;
 
 namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // Runs the GUI thread's events until `done` or the time is up.
 template <typename Done>

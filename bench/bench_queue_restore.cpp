@@ -21,6 +21,8 @@
 #include "ui/shell/ShutdownController.h"
 #include "ui/widgets/ThumbnailLoader.h"
 
+#include "Median.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,12 +115,6 @@ double start(const QTemporaryDir &dir, int count)
     if (queuePersistence.restoredJobIds().size() != count)
         std::printf("restored %lld of %d\n", qlonglong(queuePersistence.restoredJobIds().size()), count);
     return ms;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include "settings/AppSettings.h"
 
+#include "Median.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,12 +42,6 @@ struct Start
     double paintedCpuMs = 0;
     double idleMegabytes = 0;
 };
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 // The resident memory of `pid` in MB (VmRSS).
 double residentMegabytes(qint64 pid)

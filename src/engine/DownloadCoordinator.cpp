@@ -580,7 +580,7 @@ QString DownloadCoordinator::fileMadeByThisLink(const DownloadJob &job, const QS
     return record == records.end() ? QString() : record->finalFilePath.value_or(QString());
 }
 
-void DownloadCoordinator::finish(const DownloadJobPtr &job)
+std::shared_ptr<DownloadCoordinator::Run> DownloadCoordinator::endRun(const DownloadJobPtr &job)
 {
     m_stallMonitor->unwatch(*job);
     const std::shared_ptr<Run> run = m_runs.take(job->id());
@@ -588,9 +588,17 @@ void DownloadCoordinator::finish(const DownloadJobPtr &job)
     // in between) goes too; an announced one goes with the job's hold on it.
     if (run && !run->infoFile.isEmpty())
         QFile::remove(run->infoFile);
+    // The claim file stays with any partial files; only the run's lock goes.
     if (run)
         run->claim.reset();
+    // Its media links may have expired by the time it runs again.
     job->setSavedInfo(nullptr);
+    return run;
+}
+
+void DownloadCoordinator::finish(const DownloadJobPtr &job)
+{
+    const std::shared_ptr<Run> run = endRun(job);
     job->setFinishedAt(QDateTime::currentDateTime());
     if (job->status() == DownloadStatus::completed && job->outputPath().isEmpty()
         && job->note() != QLatin1String(kInArchiveNote))
@@ -619,15 +627,7 @@ void DownloadCoordinator::finish(const DownloadJobPtr &job)
 
 void DownloadCoordinator::setAside(const DownloadJobPtr &job)
 {
-    m_stallMonitor->unwatch(*job);
-    const std::shared_ptr<Run> run = m_runs.take(job->id());
-    if (run && !run->infoFile.isEmpty())
-        QFile::remove(run->infoFile);
-    // The claim file stays with the partial files; only the run's lock goes.
-    if (run)
-        run->claim.reset();
-    // Its media links may have expired by the time it goes on.
-    job->setSavedInfo(nullptr);
+    const std::shared_ptr<Run> run = endRun(job);
     if (run && run->resumesWhenEnded && job->status() == DownloadStatus::paused)
         job->setStatus(DownloadStatus::queued);
     m_queue->pump();

@@ -131,6 +131,10 @@ private:
     // The file of `stem` the history shows completed from this job's link
     // and still there; "" when none.
     QString fileMadeByThisLink(const DownloadJob &job, const QString &stem) const;
+    // What every ended run leaves: out of the stall monitor and the runs,
+    // its unannounced description deleted, its lock on the name and its
+    // saved description let go. Returns the run (null when none).
+    std::shared_ptr<Run> endRun(const DownloadJobPtr &job);
     void finish(const DownloadJobPtr &job);
     // pause() and resume() without starting anything: true when the job's
     // status changed.

@@ -66,8 +66,11 @@ QueueEntry QueueEntry::of(const DownloadJob &job)
     entry.downloadTargets = job.downloadTargets();
     entry.errorCategory = job.errorCategory();
     entry.errorSummary = job.errorSummary();
-    if (job.status() == DownloadStatus::failed)
+    if (job.status() == DownloadStatus::failed) {
+        entry.errorReason = job.errorReason();
+        entry.updateHint = job.updateHint();
         entry.logLines = job.logLines();
+    }
     return entry;
 }
 
@@ -92,6 +95,10 @@ QueuedJobRow QueueEntry::toRow(qint64 position) const
         object.insert(QStringLiteral("errorCategory"), DownloadErrorCategories::rawValue(*errorCategory));
     if (!errorSummary.isEmpty())
         object.insert(QStringLiteral("errorSummary"), errorSummary);
+    if (!errorReason.isEmpty())
+        object.insert(QStringLiteral("errorReason"), errorReason);
+    if (updateHint)
+        object.insert(QStringLiteral("updateHint"), *updateHint);
     if (!logLines.isEmpty())
         object.insert(QStringLiteral("logLines"), textArray(logLines));
     return QueuedJobRow{0, id.toString(QUuid::WithoutBraces), position,
@@ -132,6 +139,9 @@ std::optional<QueueEntry> QueueEntry::fromRow(const QueuedJobRow &row)
     entry.downloadTargets = textsOf(object.value(QLatin1String("downloadTargets")));
     entry.errorCategory = DownloadErrorCategories::fromRawValue(text("errorCategory"));
     entry.errorSummary = text("errorSummary");
+    entry.errorReason = text("errorReason");
+    if (const QJsonValue hint = object.value(QLatin1String("updateHint")); hint.isDouble() && hint.toInt() > 0)
+        entry.updateHint = hint.toInt();
     entry.logLines = textsOf(object.value(QLatin1String("logLines")));
     return entry;
 }
@@ -161,6 +171,8 @@ DownloadJobPtr QueueEntry::makeJob(const AdvancedOptions &advancedDefaults) cons
         job->setStatus(DownloadStatus::failed);
         job->setErrorCategory(errorCategory);
         job->setErrorSummary(errorSummary);
+        job->setErrorReason(errorReason);
+        job->setUpdateHint(updateHint);
         job->setLogLines(logLines);
     }
     if (!advancedKept)

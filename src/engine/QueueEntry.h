@@ -39,6 +39,8 @@ struct QueueEntry
     QStringList downloadTargets;
     std::optional<DownloadErrorCategory> errorCategory;
     QString errorSummary;
+    QString errorReason;             // what the tool said of a failure
+    std::optional<int> updateHint;   // a failure a newer yt-dlp may mend (DownloadJob::updateHint)
     QStringList logLines; // a failed job's log; empty for the others
 
     bool operator==(const QueueEntry &) const = default;
@@ -56,7 +58,7 @@ struct QueueEntry
     // (DownloadRequest::toJson(), "advanced" among them), "createdAt", and
     // when present "metadata", "finishedAt" (milliseconds since the epoch),
     // "outputDirectory", "fileStem", "downloadTargets", "errorCategory",
-    // "errorSummary", "logLines".
+    // "errorSummary", "errorReason", "updateHint", "logLines".
     QueuedJobRow toRow(qint64 position) const;
 
     // The entry of a stored row; nothing when the row cannot be a job (its
@@ -69,7 +71,8 @@ struct QueueEntry
     // The job again, asking exactly what it asked before: a job that was
     // running or waiting waits (queued) with its folder, name and files, so
     // that its next run continues them; a failed job is failed as it was,
-    // with its summary and log, and a cancelled one cancelled. A row without
+    // with its summary, reason, update hint and log, a cancelled one
+    // cancelled and a paused one paused. A row without
     // advanced options takes `advancedDefaults` and says so in its log.
     DownloadJobPtr makeJob(const AdvancedOptions &advancedDefaults = {}) const;
 };

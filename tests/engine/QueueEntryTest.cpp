@@ -48,6 +48,8 @@ TEST(QueueEntry, AFailedJobComesBackFailedAsItWas)
     job->setStatus(DownloadStatus::failed);
     job->setErrorCategory(DownloadErrorCategory::network);
     job->setErrorSummary(QStringLiteral("Network error"));
+    job->setErrorReason(QStringLiteral("HTTP Error 403: Forbidden"));
+    job->setUpdateHint(400);
     job->setLogLines({QStringLiteral("line 1"), QStringLiteral("ERROR: 2")});
     job->setFinishedAt(QDateTime::fromMSecsSinceEpoch(1'700'000'100'000));
     job->setOutputDirectory(QStringLiteral("/out"));
@@ -59,6 +61,8 @@ TEST(QueueEntry, AFailedJobComesBackFailedAsItWas)
     EXPECT_EQ(back->status(), DownloadStatus::failed);
     EXPECT_EQ(back->errorCategory(), DownloadErrorCategory::network);
     EXPECT_EQ(back->errorSummary(), "Network error");
+    EXPECT_EQ(back->errorReason(), "HTTP Error 403: Forbidden");
+    EXPECT_EQ(back->updateHint(), 400) << "the row still offers Update yt-dlp";
     EXPECT_EQ(back->logLines(), job->logLines());
     EXPECT_EQ(back->finishedAt(), job->finishedAt());
     EXPECT_EQ(back->createdAt(), job->createdAt());

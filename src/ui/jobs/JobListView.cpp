@@ -140,8 +140,12 @@ QMenu *JobListView::rowMenu(const QModelIndex &index)
     using Action = JobRowAction;
     // Pause or Resume, whichever the row offers.
     const Action pauseOrResume = content.actions.contains(Action::resume) ? Action::resume : Action::pause;
-    for (const Action action : {Action::open, Action::reveal, Action::copyLink, pauseOrResume, Action::retry,
-                                Action::cancel, Action::remove}) {
+    QList<Action> actions{Action::open, Action::reveal, Action::copyLink, pauseOrResume, Action::retry,
+                          Action::cancel, Action::remove};
+    // Only a failure a newer yt-dlp may mend offers the update.
+    if (content.actions.contains(Action::updateYtDlp))
+        actions.insert(actions.indexOf(Action::retry) + 1, Action::updateYtDlp);
+    for (const Action action : std::as_const(actions)) {
         QAction *item = menu->addAction(JobRowContent::actionText(action));
         if (action == pauseOrResume)
             item->setShortcut(pauseKey());

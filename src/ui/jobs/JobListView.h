@@ -54,8 +54,8 @@ public:
     int focusedTarget() const { return m_focusedTarget; }
 
     // The row's menu: Open, Reveal, Copy Link, Pause or Resume, Retry,
-    // Cancel, Remove, the moves and the log toggle, those the row does not
-    // offer disabled. Deleted on close.
+    // Update yt-dlp (only where offered), Cancel, Remove, the moves and the
+    // log toggle, those the row does not offer disabled. Deleted on close.
     QMenu *rowMenu(const QModelIndex &index);
 
 signals:

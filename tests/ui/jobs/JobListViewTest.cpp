@@ -294,6 +294,38 @@ TEST_F(JobListViewTest, WaitingJobsMoveFromTheMenuTheKeyboardAndByDragging)
     EXPECT_EQ(order(), "20134");
 }
 
+// Update yt-dlp is in the menu of a failure it may mend, and only there.
+TEST_F(JobListViewTest, TheMenuOffersUpdateYtDlpWhereTheRowDoes)
+{
+    const auto mendable = addJob(DownloadStatus::failed);
+    mendable->setUpdateHint(120);
+    addJob(DownloadStatus::failed);
+    model.flushChanges();
+    const auto texts = [&](int row) {
+        QStringList all;
+        QMenu *menu = view.rowMenu(model.index(row));
+        for (const QAction *action : menu->actions())
+            all << action->text();
+        delete menu;
+        return all;
+    };
+    EXPECT_EQ(texts(0).count("Update yt-dlp"), 1);
+    EXPECT_EQ(texts(0).indexOf("Update yt-dlp"), texts(0).indexOf("Retry") + 1);
+    EXPECT_FALSE(texts(1).contains("Update yt-dlp"));
+
+    QSignalSpy actions(&view, &JobListView::actionTriggered);
+    QMenu *menu = view.rowMenu(model.index(0));
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QStringLiteral("Update yt-dlp")) {
+            EXPECT_TRUE(action->isEnabled());
+            action->trigger();
+        }
+    }
+    delete menu;
+    ASSERT_EQ(actions.count(), 1);
+    EXPECT_EQ(actions.at(0).at(1).value<JobRowAction>(), JobRowAction::updateYtDlp);
+}
+
 TEST_F(JobListViewTest, JobsJustAddedComeIntoView)
 {
     for (int i = 0; i < 40; ++i)
