@@ -13,6 +13,9 @@ set(tarvelle_test_costs
   CliDownload.ALinkNamingAnEntryOfAPageOfSeveralGetsThatEntry 12
   FileOwnership.ARestoredJobResumesItsOwnPartialFile 9
   FileOwnership.CancelThenRetryGoesOnFromThePartialFileUnderTheSameName 6
+  FileOwnership.PauseThenResumeGoesOnFromThePartialFileAndRecordsOnce 6
+  DownloadEndToEnd.ALiveStreamRecordsUntilStoppedAndKeepsAPlayableFile 7
+  CliDownload.CtrlCFinishesALiveRecording 7
   CliList.AnalyzeOfAVideoInsideAListDescribesTheVideoAndNamesTheList 10
   ListPreviewCardWindow.AVideoInsideAListShowsItsCardAndTheListOnRequest 5
   FaultInjection.OutputFolderOnAReadOnlyFileSystem 20

@@ -1147,6 +1147,11 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <source>Interrupted: cancelling the downloads…</source>
         <translation>已中斷：正在取消下載…</translation>
     </message>
+    <message>
+        <location filename="../src/cli/DownloadCommand.cpp"/>
+        <source>Interrupted: finishing the recording…</source>
+        <translation>已中斷：正在完成錄製…</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCoordinator</name>
@@ -2058,6 +2063,11 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <source>Move to Bottom</source>
         <translation>移到底端</translation>
     </message>
+    <message>
+        <location filename="../src/ui/jobs/JobRowContent.cpp"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>JobStatusInfo</name>
@@ -2114,6 +2124,11 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <location filename="../src/engine/ProgressDisplay.cpp"/>
         <source>Paused</source>
         <translation>已暫停</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/ProgressDisplay.cpp"/>
+        <source>Recording</source>
+        <translation>正在錄製</translation>
     </message>
 </context>
 <context>
@@ -2368,6 +2383,31 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <source>Show the List</source>
         <translation>顯示清單</translation>
     </message>
+    <message>
+        <location filename="../src/ui/downloads/PreviewCard.cpp"/>
+        <source>Live now</source>
+        <translation>正在直播</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/PreviewCard.cpp"/>
+        <source>Starts %1</source>
+        <translation>%1 開始</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/PreviewCard.cpp"/>
+        <source>Upcoming</source>
+        <translation>即將開始</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/PreviewCard.cpp"/>
+        <source>Was live</source>
+        <translation>直播已結束</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/downloads/PreviewCard.cpp"/>
+        <source>Record from Now</source>
+        <translation>從現在開始錄製</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDisplay</name>
@@ -2436,6 +2476,11 @@ Exit status: 0 success, 1 failure, 2 usage error, 130 interrupted.
         <location filename="../src/engine/ProgressDisplay.cpp" line="146"/>
         <source>Complete</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/ProgressDisplay.cpp"/>
+        <source>Recorded %1</source>
+        <translation>已錄製 %1</translation>
     </message>
 </context>
 <context>

@@ -110,9 +110,26 @@ int run(const DownloadArguments &request, AppSettings &userSettings, HistoryStor
             Qt::QueuedConnection);
     };
     QObject::connect(&coordinator, &DownloadCoordinator::jobFinished, &loop, checkEnd);
+    bool finishingRecordings = false;
     QObject::connect(&watcher, &SignalWatcher::interrupted, &loop, [&] {
         if (interrupted)
             return;
+        // The first interrupt ends a live stream's recording with what it
+        // recorded, as Ctrl+C does to ffmpeg in a terminal; the others stop.
+        const auto recording = [](const DownloadJobPtr &job) { return job->isActive() && job->isLiveRecording(); };
+        if (!finishingRecordings && std::any_of(jobs.begin(), jobs.end(), recording)) {
+            finishingRecordings = true;
+            renderer.interject(
+                [] { Terminal::err(tr("Interrupted: finishing the recording…") + QLatin1Char('\n')); });
+            for (const DownloadJobPtr &job : std::as_const(jobs)) {
+                if (recording(job))
+                    coordinator.stopRecording(job);
+                else
+                    coordinator.cancel(job);
+            }
+            checkEnd();
+            return;
+        }
         interrupted = true;
         renderer.interject(
             [] { Terminal::err(tr("Interrupted: cancelling the downloads…") + QLatin1Char('\n')); });

@@ -236,6 +236,10 @@ QJsonObject MediaMetadata::toJson() const
     object.insert(QLatin1String("formats"), toArray(formats));
     object.insert(QLatin1String("subtitles"), toArray(subtitles));
     object.insert(QLatin1String("automaticCaptions"), toArray(automaticCaptions));
+    if (liveStatus != LiveStatus::notLive)
+        object.insert(QLatin1String("liveStatus"), LiveStatuses::rawValue(liveStatus));
+    if (releaseTimestamp)
+        object.insert(QLatin1String("releaseTimestamp"), double(*releaseTimestamp));
     return object;
 }
 
@@ -251,8 +255,15 @@ std::optional<MediaMetadata> MediaMetadata::fromJson(const QJsonObject &object)
         && readOptionalText(object, "description", m.description)
         && readList(object, "formats", m.formats) && readList(object, "subtitles", m.subtitles)
         && readList(object, "automaticCaptions", m.automaticCaptions);
-    if (!ok)
+    std::optional<QString> live;
+    std::optional<double> releaseTimestamp;
+    if (!ok || !readOptionalText(object, "liveStatus", live)
+        || !readOptionalDouble(object, "releaseTimestamp", releaseTimestamp))
         return std::nullopt;
+    // A status of a later version reads as not live.
+    m.liveStatus = live ? LiveStatuses::fromRawValue(*live).value_or(LiveStatus::notLive) : LiveStatus::notLive;
+    if (releaseTimestamp)
+        m.releaseTimestamp = qint64(*releaseTimestamp);
     return m;
 }
 
@@ -266,7 +277,9 @@ size_t qHash(const MediaMetadata &m, size_t seed) noexcept
         .addOptional(m.thumbnail)
         .add(m.webpageUrl)
         .addOptional(m.extractor)
-        .addOptional(m.description);
+        .addOptional(m.description)
+        .add(static_cast<int>(m.liveStatus))
+        .addOptional(m.releaseTimestamp);
     for (const MediaFormat &f : m.formats)
         c.add(f);
     c.add(m.formats.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LiveStatus.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -60,6 +62,10 @@ struct MediaMetadata
     QList<MediaFormat> formats;
     QList<SubtitleTrack> subtitles;
     QList<SubtitleTrack> automaticCaptions;
+    LiveStatus liveStatus = LiveStatus::notLive;
+    // When an upcoming stream is to start, as the site says (seconds since
+    // the epoch).
+    std::optional<qint64> releaseTimestamp;
 
     bool operator==(const MediaMetadata &) const = default;
 
@@ -71,7 +77,8 @@ struct MediaMetadata
 
     // Keyed form with the keys "id", "title", "uploader", "duration",
     // "thumbnail", "webpageUrl", "extractor", "description", "formats",
-    // "subtitles", "automaticCaptions". Absent optionals are omitted.
+    // "subtitles", "automaticCaptions", "liveStatus" (omitted when not
+    // live), "releaseTimestamp". Absent optionals are omitted.
     QJsonObject toJson() const;
     // Strict reading of the keyed form (the inverse of toJson()). Required keys
     // ("id", "title", "webpageUrl", the three lists) must be present with the

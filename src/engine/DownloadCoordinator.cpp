@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -371,6 +372,15 @@ void DownloadCoordinator::apply(const ProgressEvent &event, DownloadJob &job, co
         job.setOutputFilename(QFileInfo(filepath->path).fileName());
         return;
     }
+    if (const auto *recording = event.recording()) {
+        if (recording->seconds)
+            job.setRecordedSeconds(*recording->seconds);
+        if (recording->bytes)
+            job.setDownloadedBytes(*recording->bytes);
+        job.setStage(QStringLiteral("recording"));
+        markActivity(job, now);
+        return;
+    }
     if (const auto *retry = event.retry()) {
         job.setRetry(*retry);
         markActivity(job, now);
@@ -689,6 +699,12 @@ bool DownloadCoordinator::stopToPause(const DownloadJobPtr &job)
 {
     if (job->status() != DownloadStatus::queued && !job->isActive())
         return false;
+    // A live stream cannot go on where it stopped: what was recorded is
+    // kept as a finished recording instead.
+    if (job->isActive() && job->isLiveRecording()) {
+        stopRecording(job);
+        return false;
+    }
     m_stallMonitor->unwatch(*job);
     if (const auto runner = job->runner())
         runner->cancel();
@@ -703,6 +719,21 @@ bool DownloadCoordinator::stopToPause(const DownloadJobPtr &job)
     job->setStalled(false);
     job->setRetry(std::nullopt);
     return true;
+}
+
+void DownloadCoordinator::stopRecording(const DownloadJobPtr &job)
+{
+    const std::shared_ptr<ProcessRunner> runner = job->runner();
+    if (!runner || !job->isActive())
+        return;
+    // yt-dlp hands the interrupt on to ffmpeg, which writes the file's end;
+    // the run then ends as a completed download.
+    runner->interrupt();
+    // One that does not finish is stopped as a cancel would.
+    QTimer::singleShot(kRecordingStopWait, this, [weak = std::weak_ptr<ProcessRunner>(runner)] {
+        if (const auto stuck = weak.lock())
+            stuck->cancel();
+    });
 }
 
 void DownloadCoordinator::resume(const DownloadJobPtr &job)

@@ -39,6 +39,8 @@ class DownloadCoordinator : public QObject
     Q_OBJECT
 
 public:
+    static constexpr std::chrono::milliseconds kRecordingStopWait{30000};
+
     struct Timing
     {
         std::chrono::milliseconds stallCheckInterval{5000};
@@ -68,7 +70,12 @@ public:
     // Sets a queued or running job aside: its process (group) ends, every
     // file it wrote stays, and the job is paused. A paused job holds no slot,
     // writes no history record and is kept across restarts like a queued one.
+    // A live stream being recorded is stopped instead (stopRecording()).
     void pause(const DownloadJobPtr &job);
+    // Ends the recording of a live stream the job is making: the file is
+    // finalised and the job completes with what was recorded. A recording
+    // still going kRecordingStopWait later is cancelled.
+    void stopRecording(const DownloadJobPtr &job);
     // A paused job goes back to waiting at its place in the queue; its next
     // run goes on from its partial files under its own name.
     void resume(const DownloadJobPtr &job);

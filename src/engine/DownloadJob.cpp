@@ -113,6 +113,16 @@ void DownloadJob::setFragmentIndex(qint64 index)
     TARVELLE_JOB_SET(m_fragmentIndex, index, fragmentIndexChanged);
 }
 
+void DownloadJob::setRecordedSeconds(double seconds)
+{
+    TARVELLE_JOB_SET(m_recordedSeconds, seconds, recordedSecondsChanged);
+}
+
+bool DownloadJob::isLiveRecording() const
+{
+    return m_metadata && m_metadata->liveStatus == LiveStatus::isLive;
+}
+
 void DownloadJob::setFragmentCount(qint64 count)
 {
     TARVELLE_JOB_SET(m_fragmentCount, count, fragmentCountChanged);
@@ -227,6 +237,7 @@ void DownloadJob::resetForRetry()
     setEstimatedTotalBytes(0);
     setFragmentIndex(0);
     setFragmentCount(0);
+    setRecordedSeconds(0);
     setSpeed(QString());
     setEta(QString());
     setStage(QString());

@@ -53,6 +53,7 @@ class DownloadJob : public QObject, public std::enable_shared_from_this<Download
     Q_PROPERTY(qint64 estimatedTotalBytes READ estimatedTotalBytes WRITE setEstimatedTotalBytes NOTIFY estimatedTotalBytesChanged)
     Q_PROPERTY(qint64 fragmentIndex READ fragmentIndex WRITE setFragmentIndex NOTIFY fragmentIndexChanged)
     Q_PROPERTY(qint64 fragmentCount READ fragmentCount WRITE setFragmentCount NOTIFY fragmentCountChanged)
+    Q_PROPERTY(double recordedSeconds READ recordedSeconds WRITE setRecordedSeconds NOTIFY recordedSecondsChanged)
     Q_PROPERTY(QString stage READ stage WRITE setStage NOTIFY stageChanged)
     Q_PROPERTY(bool stalled READ stalled WRITE setStalled NOTIFY stalledChanged)
     Q_PROPERTY(std::optional<DownloadRetry> retry READ retry WRITE setRetry NOTIFY retryChanged)
@@ -102,6 +103,11 @@ public:
     qint64 estimatedTotalBytes() const { return m_estimatedTotalBytes; }
     qint64 fragmentIndex() const { return m_fragmentIndex; }
     qint64 fragmentCount() const { return m_fragmentCount; }
+    // How much of a live stream has been recorded, in seconds.
+    double recordedSeconds() const { return m_recordedSeconds; }
+    // A live stream on the air, being (or to be) recorded rather than
+    // downloaded: it is stopped, never paused.
+    bool isLiveRecording() const;
     QString stage() const { return m_stage; }
     bool stalled() const { return m_stalled; }
     // The attempt yt-dlp reported last, until it reports progress again.
@@ -135,6 +141,7 @@ public:
     void setEstimatedTotalBytes(qint64 bytes);
     void setFragmentIndex(qint64 index);
     void setFragmentCount(qint64 count);
+    void setRecordedSeconds(double seconds);
     void setStage(const QString &stage);
     void setStalled(bool stalled);
     void setRetry(const std::optional<DownloadRetry> &retry);
@@ -222,6 +229,7 @@ signals:
     void estimatedTotalBytesChanged();
     void fragmentIndexChanged();
     void fragmentCountChanged();
+    void recordedSecondsChanged();
     void stageChanged();
     void stalledChanged();
     void retryChanged();
@@ -252,6 +260,7 @@ private:
     qint64 m_estimatedTotalBytes = 0;
     qint64 m_fragmentIndex = 0;
     qint64 m_fragmentCount = 0;
+    double m_recordedSeconds = 0;
     QString m_stage;
     bool m_stalled = false;
     std::optional<DownloadRetry> m_retry;

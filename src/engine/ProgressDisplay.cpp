@@ -127,6 +127,16 @@ ProgressDisplay ProgressDisplay::forJob(const DownloadJob &job)
     const bool finalizing = job.stage() == QLatin1String("finalizing");
     switch (status) {
     case DownloadStatus::downloading:
+        if (job.stage() == QLatin1String("recording")) {
+            // A live stream has no end to count toward: how long and how
+            // much so far.
+            display.kind = Kind::recording;
+            display.primaryText = translated(QT_TRANSLATE_NOOP("ProgressDisplay", "Recorded %1"))
+                                      .arg(clockText(job.recordedSeconds()).value_or(QStringLiteral("0:00")));
+            display.bytesText = bytesTextFor(job);
+            display.indeterminate = true;
+            return display;
+        }
         if (!finalizing)
             return downloadingDisplay(job, job.stage() == QLatin1String("audio"));
         [[fallthrough]];
@@ -168,6 +178,8 @@ JobStatusInfo JobStatusInfo::forStatus(DownloadStatus status, const QString &sta
     case DownloadStatus::analyzing:
         return info("magnifyingglass", QT_TRANSLATE_NOOP("JobStatusInfo", "Analyzing"), SemanticColor::blue);
     case DownloadStatus::downloading:
+        if (stage == QLatin1String("recording"))
+            return info("record.circle", QT_TRANSLATE_NOOP("JobStatusInfo", "Recording"), SemanticColor::red);
         if (stage == QLatin1String("audio"))
             return info("waveform", QT_TRANSLATE_NOOP("JobStatusInfo", "Downloading audio"), SemanticColor::blue);
         if (stage != QLatin1String("finalizing"))

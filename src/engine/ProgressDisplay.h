@@ -23,6 +23,7 @@ struct ProgressDisplay
         finalizing,
         completed,
         paused,
+        recording,
         stalled,
         idle,
         retrying,

@@ -495,6 +495,13 @@ void ProcessRunner::cancel()
     }
 }
 
+void ProcessRunner::interrupt()
+{
+    std::lock_guard guard(m_run->lock);
+    if (m_run->started && !m_run->reaped && m_run->pid > 0)
+        ::killpg(m_run->pid, SIGINT);
+}
+
 qint64 ProcessRunner::processId() const
 {
     std::lock_guard guard(m_run->lock);

@@ -62,6 +62,13 @@ public:
     // signalled after its leader has been reaped.
     void cancel();
 
+    // Asks the child and its whole group to finish what they are doing, as
+    // Ctrl+C in a terminal would (SIGINT): a recording of a live stream ends
+    // with its file finalised. Nothing more follows: cancel() is the way to
+    // make sure it ends. Does nothing before the child runs or after it was
+    // reaped.
+    void interrupt();
+
     // The child's process id once launched, else 0 (for tests and diagnostics).
     qint64 processId() const;
 

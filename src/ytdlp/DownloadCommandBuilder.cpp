@@ -181,6 +181,9 @@ std::optional<ResolvedCommand> build(const QString &url, const DownloadRequest &
         // post-processing phases would print nothing at all.
         arguments << "--progress-template" << kPostprocessTemplate;
         arguments << "--print" << inputs.markers.filePathTemplate();
+        // yt-dlp reports nothing while ffmpeg records a live stream, and
+        // keeps ffmpeg quiet: ffmpeg's own progress says how much so far.
+        arguments << "--downloader-args" << "ffmpeg:-progress pipe:2 -nostats";
         if (!inputs.infoTarget.isEmpty()) {
             // A playlist's own description would land in the output folder.
             arguments << "-o" << "infojson:" + literal(inputs.infoTarget) << "--write-info-json"

@@ -57,6 +57,12 @@ MediaMetadata parse(const QJsonObject &topLevel)
     m.subtitles = parseSubtitles(object.value(QLatin1StringView("subtitles")), false);
     m.automaticCaptions = parseSubtitles(object.value(QLatin1StringView("automatic_captions")), true);
     m.description = text(object, QLatin1StringView("description"));
+    // Older extractors say only "is_live".
+    if (const std::optional<QString> live = text(object, QLatin1StringView("live_status")))
+        m.liveStatus = LiveStatuses::fromRawValue(*live).value_or(LiveStatus::notLive);
+    else if (object.value(QLatin1StringView("is_live")).toBool())
+        m.liveStatus = LiveStatus::isLive;
+    m.releaseTimestamp = integer(object, QLatin1StringView("release_timestamp"));
     return m;
 }
 

@@ -64,6 +64,9 @@ QString ProgressEvent::describe() const
         return QStringLiteral("filepath('") + f->path + QStringLiteral("')");
     if (const Stage *s = stage())
         return QStringLiteral("stage('") + s->name + QStringLiteral("')");
+    if (const Recording *r = recording())
+        return QStringLiteral("recording(") + (r->seconds ? QString::number(*r->seconds, 'g', 17) : QStringLiteral("-"))
+            + QStringLiteral("s ") + optionalText(r->bytes) + QLatin1Char(')');
     if (const DownloadRetry *r = retry())
         return QStringLiteral("retry(") + QString::number(r->attempt) + QLatin1Char('/') + optionalText(r->limit)
             + QLatin1Char(')');

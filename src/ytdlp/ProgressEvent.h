@@ -65,7 +65,8 @@ struct DownloadRetry
 };
 
 // One parsed output line: a progress record, the final file's path, a
-// post-processing phase, a retry, or nothing usable.
+// post-processing phase, a retry, a live recording's length, or nothing
+// usable.
 class ProgressEvent
 {
 public:
@@ -80,17 +81,26 @@ public:
         QString name;
         friend bool operator==(const Stage &, const Stage &) = default;
     };
+    // ffmpeg recording a live stream: how much it has written, in time or
+    // in bytes (one at a time, as ffmpeg reports them).
+    struct Recording
+    {
+        std::optional<double> seconds{};
+        std::optional<qint64> bytes{};
+        friend bool operator==(const Recording &, const Recording &) = default;
+    };
     struct None
     {
         friend bool operator==(const None &, const None &) = default;
     };
-    using Value = std::variant<DownloadProgress, Filepath, Stage, DownloadRetry, None>;
+    using Value = std::variant<DownloadProgress, Filepath, Stage, DownloadRetry, Recording, None>;
 
     ProgressEvent() = default;
     ProgressEvent(DownloadProgress progress) : m_value(std::move(progress)) {}
     ProgressEvent(Filepath filepath) : m_value(std::move(filepath)) {}
     ProgressEvent(Stage stage) : m_value(std::move(stage)) {}
     ProgressEvent(DownloadRetry retry) : m_value(retry) {}
+    ProgressEvent(Recording recording) : m_value(recording) {}
     ProgressEvent(None none) : m_value(none) {}
 
     const Value &value() const { return m_value; }
@@ -100,6 +110,7 @@ public:
     const Filepath *filepath() const { return std::get_if<Filepath>(&m_value); }
     const Stage *stage() const { return std::get_if<Stage>(&m_value); }
     const DownloadRetry *retry() const { return std::get_if<DownloadRetry>(&m_value); }
+    const Recording *recording() const { return std::get_if<Recording>(&m_value); }
     bool isNone() const { return std::holds_alternative<None>(m_value); }
 
     // Readable form for logs and test failures.

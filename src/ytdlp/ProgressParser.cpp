@@ -207,6 +207,24 @@ std::optional<DownloadRetry> retryReading(const QString &line)
 // yt-dlp's own text: retries, post-processor lines (also in the form
 // "[Merger] postprocess started" of the postprocess progress template) and
 // plain "[download]" progress.
+// ffmpeg's report of a recording (its -progress output, one key a line):
+// "out_time_us=4015689" (how long, in microseconds) or "total_size=81028"
+// (bytes written). Nothing for any other line, or a value it cannot take.
+std::optional<ProgressEvent::Recording> recordingReading(const QString &line)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^(out_time_us|total_size)=(\d{1,18})$)"));
+    const QRegularExpressionMatch match = pattern.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 value = match.capturedView(2).toLongLong();
+    ProgressEvent::Recording recording;
+    if (match.capturedView(1) == u"out_time_us")
+        recording.seconds = double(value) / 1e6;
+    else
+        recording.bytes = value;
+    return recording;
+}
+
 ProgressEvent plainText(const QString &line)
 {
     static constexpr std::array<QLatin1String, 3> kMerging{
@@ -238,6 +256,8 @@ namespace ProgressParser {
 
 ProgressEvent parse(const QString &line)
 {
+    if (const std::optional<ProgressEvent::Recording> recording = recordingReading(line))
+        return *recording;
     return plainText(line);
 }
 

@@ -1,5 +1,6 @@
 #include "cli/CliHarness.h"
 #include "support/LocalMediaServer.h"
+#include "support/MediaProbe.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -276,6 +277,37 @@ TEST_F(CliDownload, AFailedJobExitsWithOne)
 
 // SIGINT or SIGTERM at any stage of a run: the jobs are cancelled, their
 // processes gone, their records written, and the exit code is 130.
+// Ctrl+C while a live stream records ends the recording, not the run: the
+// file is finished and playable, and the command exits with success.
+TEST_F(CliDownload, CtrlCFinishesALiveRecording)
+{
+    LocalMediaServer live;
+    ASSERT_TRUE(live.isReady()) << live.errorString().toStdString();
+    CliUser user;
+    const QTemporaryDir output;
+    const auto process = user.start({"download", "--output", output.path(), live.url(LocalMediaServer::kLivePath)});
+    QString out;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            out += QString::fromUtf8(process->readAllStandardOutput());
+            return out.contains("Recorded 0:03") || out.contains("Recorded 0:04");
+        },
+        60s))
+        << out.toStdString() << QString::fromUtf8(process->readAllStandardError()).toStdString();
+    ::kill(static_cast<pid_t>(process->processId()), SIGINT);
+
+    ASSERT_TRUE(process->waitForFinished(60000));
+    const QString err = QString::fromUtf8(process->readAllStandardError());
+    EXPECT_EQ(process->exitCode(), 0) << out.toStdString() << err.toStdString();
+    EXPECT_TRUE(err.contains("finishing the recording")) << err.toStdString();
+    const QStringList files = QDir(output.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    ASSERT_EQ(files.size(), 1) << files.join(", ").toStdString();
+    EXPECT_GE(MediaProbe::duration(MediaProbe::probe(QDir(output.path()).filePath(files.first()))), 2.5);
+    const QJsonArray history = user.history();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(text(history.first().toObject(), "finalStatusRaw"), "completed");
+}
+
 TEST_F(CliDownload, SignalCancelsCleanly)
 {
     // Slow enough that the signal always comes while the jobs still run.

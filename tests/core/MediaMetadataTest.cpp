@@ -26,6 +26,8 @@ MediaMetadata fullRecord()
     m.formats = {video, bare, video};
     m.subtitles = {SubtitleTrack{"en", "en", "vtt", false}};
     m.automaticCaptions = {SubtitleTrack{"de", "de", {}, true}, SubtitleTrack{"fr", "fr", "srv1", true}};
+    m.liveStatus = LiveStatus::isUpcoming;
+    m.releaseTimestamp = 1'800'000'000;
     return m;
 }
 
@@ -76,8 +78,9 @@ TEST(MediaMetadata, KeyedFormUsesTheFieldNames)
 {
     const QJsonObject json = fullRecord().toJson();
     EXPECT_EQ(json.keys(), QStringList({"automaticCaptions", "description", "duration", "extractor",
-                                        "formats", "id", "subtitles", "thumbnail", "title",
-                                        "uploader", "webpageUrl"}));
+                                        "formats", "id", "liveStatus", "releaseTimestamp", "subtitles",
+                                        "thumbnail", "title", "uploader", "webpageUrl"}));
+    EXPECT_EQ(json["liveStatus"], QJsonValue("is_upcoming"));
     const QJsonObject format = json["formats"].toArray()[0].toObject();
     EXPECT_EQ(format.keys(), QStringList({"acodec", "ext", "filesize", "fps", "height", "id",
                                           "note", "qualityLabel", "vcodec", "width"}));
@@ -179,6 +182,8 @@ TEST(MediaMetadata, EqualityAndHashCoverEveryField)
         [](MediaMetadata &m) { m.subtitles[0].isAuto = true; },
         [](MediaMetadata &m) { m.subtitles[0].name.reset(); },
         [](MediaMetadata &m) { m.automaticCaptions.swapItemsAt(0, 1); },
+        [](MediaMetadata &m) { m.liveStatus = LiveStatus::isLive; },
+        [](MediaMetadata &m) { m.releaseTimestamp.reset(); },
     };
     QSet<size_t> hashes{qHash(base)};
     for (int i = 0; i < edits.size(); ++i) {

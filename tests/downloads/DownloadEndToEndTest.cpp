@@ -6,6 +6,7 @@
 #include "services/NotificationService.h"
 #include "support/CoordinatorFixture.h"
 #include "support/LocalMediaServer.h"
+#include "support/MediaProbe.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -174,6 +175,33 @@ TEST_F(DownloadEndToEnd, MissingMediaFailsAsNetworkErrorAndRetrySucceedsOnceItEx
     ASSERT_TRUE(fixture->waitForEnd(job, 60s));
     EXPECT_EQ(job->status(), DownloadStatus::completed) << job->logLines().join('\n').toStdString();
     EXPECT_EQ(fixture->history().size(), 2);
+}
+
+// A live stream (a playlist without an end that moves on every second) is
+// recorded, shown by its recorded time and size, until Stop: yt-dlp has
+// ffmpeg write the file's end, and the job completes with a playable file
+// of about what was recorded, announced and recorded once.
+TEST_F(DownloadEndToEnd, ALiveStreamRecordsUntilStoppedAndKeepsAPlayableFile)
+{
+    start();
+    const auto job = download(LocalMediaServer::kLivePath);
+    ASSERT_TRUE(waitUntil([&] { return job->recordedSeconds() >= 3; }, 60s))
+        << job->logLines().join('\n').toStdString();
+    EXPECT_TRUE(job->isLiveRecording());
+    EXPECT_EQ(job->status(), DownloadStatus::downloading);
+    EXPECT_EQ(job->stage(), "recording");
+    EXPECT_GT(job->downloadedBytes(), 0);
+
+    // Pausing a recording keeps what was recorded instead: it cannot go on.
+    fixture->coordinator->pause(job);
+    ASSERT_TRUE(fixture->waitForEnd(job, 60s));
+    EXPECT_EQ(job->status(), DownloadStatus::completed) << job->logLines().join('\n').toStdString();
+    ASSERT_FALSE(job->outputPath().isEmpty());
+    const double duration = MediaProbe::duration(MediaProbe::probe(job->outputPath()));
+    EXPECT_GE(duration, 2.5) << job->outputPath().toStdString();
+    EXPECT_LE(duration, 20.0);
+    expectRecordedAndAnnounced(job, "completed", "Download complete");
+    EXPECT_TRUE(processesMatching(server->baseUrl()).isEmpty());
 }
 
 TEST_F(DownloadEndToEnd, CancelInTheMiddleLeavesNoProcess)

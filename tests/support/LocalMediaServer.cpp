@@ -29,6 +29,11 @@ const QList<QStringList> &mediaCommands()
          "-hls_playlist_type", "vod", "-hls_segment_filename", "stream/segment%03d.ts",
          LocalMediaServer::kHlsPath.mid(1)},
         {"-f", "lavfi", "-i", "testsrc=size=320x180:rate=1", "-frames:v", "1", "thumbnail.jpg"},
+        // The live stream's segments: 40 s in 1 s pieces whose timestamps run on.
+        {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=40", "-f", "lavfi", "-i",
+         "sine=frequency=330:sample_rate=22050:duration=40", "-c:v", "libx264", "-preset", "ultrafast", "-g", "10",
+         "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "32k", "-shortest", "-f", "segment", "-segment_time", "1",
+         "-segment_format", "mpegts", "-reset_timestamps", "0", "live/segment%03d.ts"},
     };
     return commands;
 }
@@ -56,6 +61,7 @@ QString runFfmpeg(const QString &workingDirectory, const QStringList &arguments)
 QString makeMediaIn(const QString &folder)
 {
     QDir(folder).mkpath(QStringLiteral("stream"));
+    QDir(folder).mkpath(QStringLiteral("live"));
     for (const QStringList &command : mediaCommands()) {
         if (QString error = runFfmpeg(folder, command); !error.isEmpty())
             return error;

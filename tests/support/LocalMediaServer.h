@@ -12,6 +12,8 @@
 //   video.mp4           2 s, 320x240 H.264 video with AAC audio
 //   stream/index.m3u8   the same clip as an HLS stream of two 1 s segments
 //   thumbnail.jpg       a 320x180 picture, the thumbnail of /described
+//   live/segment*.ts    40 one-second pieces of a stream, served live by
+//                       /live/index.m3u8
 //
 // Besides the files it answers /page (an HTML page with a <title> and a
 // <video src>; ?title= and ?src= change them), /described (a page describing
@@ -37,6 +39,9 @@ public:
 
     static inline const QString kVideoPath = QStringLiteral("/video.mp4");
     static inline const QString kHlsPath = QStringLiteral("/stream/index.m3u8");
+    // A live HLS stream: a media playlist of the last three seconds that
+    // moves on every second from its first request, without an end.
+    static inline const QString kLivePath = QStringLiteral("/live/index.m3u8");
     static inline const QString kPagePath = QStringLiteral("/page");
     static inline const QString kPageTitle = QStringLiteral("Tarvelle Test Clip");
     static inline const QString kExpiringPagePath = QStringLiteral("/expiring-page");

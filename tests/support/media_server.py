@@ -36,6 +36,9 @@ Routes:
                    whose entries have pages of their own, listed flat;
                    linked=N makes item N link to the feed's own address, as a
                    video opened inside a playlist is named by the list's link
+  /live/index.m3u8 a live HLS media playlist: the three newest of FOLDER's
+                   live/segmentNNN.ts (one second each), moving on every second
+                   from the first request, with no end tag
   /404             always 404
   /reason          404 with the reason phrase phrase= (a server's own words,
                    which yt-dlp puts into its error line)
@@ -89,6 +92,9 @@ class Handler(BaseHTTPRequestHandler):
         path = urllib.parse.unquote(parsed.path)
         if path == "/404":
             self.send_bytes(404, b"not found\n", "text/plain", send_body)
+        elif path == "/live/index.m3u8":
+            self.send_bytes(200, self.server.live_playlist().encode("ascii"), "application/vnd.apple.mpegurl",
+                            send_body)
         elif path == "/reason":
             # A 404 whose reason phrase is the server's to choose: yt-dlp
             # quotes it in its error line.
@@ -308,6 +314,19 @@ class Server(ThreadingHTTPServer):
 
     hold_at = 0
     release = None
+
+    live_started = None
+    live_segments = 40
+
+    def live_playlist(self):
+        with self.token_lock:
+            if self.live_started is None:
+                self.live_started = time.time()
+            sequence = int(time.time() - self.live_started)
+        lines = ["#EXTM3U", "#EXT-X-VERSION:3", "#EXT-X-TARGETDURATION:1", f"#EXT-X-MEDIA-SEQUENCE:{sequence}"]
+        for n in range(sequence, sequence + 3):
+            lines += ["#EXTINF:1.0,", f"segment{n % self.live_segments:03d}.ts"]
+        return "\n".join(lines) + "\n"
 
     def wait_for_release(self):
         while not os.path.exists(self.release):

@@ -140,6 +140,8 @@ TEST_F(DownloadCommandBuilderTest, DownloadArgumentsForEachOptionCombination)
                                 DownloadCommandBuilder::kPostprocessTemplate,
                                 "--print",
                                 kMarkers.filePathTemplate(),
+                                "--downloader-args",
+                                "ffmpeg:-progress pipe:2 -nostats",
                                 kUrl};
         EXPECT_EQ(command->arguments, expected) << c.name << "\n got: " << text(command->arguments).toStdString()
                                                 << "\nwant: " << text(expected).toStdString();
@@ -368,7 +370,9 @@ TEST_F(DownloadCommandBuilderTest, RunInputsLoadOrWriteTheDescriptionAndNameTheF
                               "--progress-template",
                               DownloadCommandBuilder::kPostprocessTemplate,
                               "--print",
-                              kMarkers.filePathTemplate()};
+                              kMarkers.filePathTemplate(),
+                              "--downloader-args",
+                              "ffmpeg:-progress pipe:2 -nostats"};
     const auto downloadInputs = [](QString savedInfo, QString infoTarget, QString stem) {
         DownloadCommandBuilder::RunInputs inputs;
         inputs.savedInfo = std::move(savedInfo);

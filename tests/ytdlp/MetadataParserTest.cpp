@@ -284,6 +284,25 @@ const QList<ParseCase> &parseCases()
              "thumbnails": "x", "formats": "x", "subtitles": [], "automatic_captions": 1,
              "description": false, "entries": 7})",
          fallbacks()},
+        // ---- live streams ----------------------------------------------------
+        {"LiveNow", R"({"title": "on air", "live_status": "is_live"})",
+         with([](MediaMetadata &m) {
+             m.title = m.id = "on air";
+             m.liveStatus = LiveStatus::isLive;
+         })},
+        {"UpcomingWithItsStart", R"({"title": "soon", "live_status": "is_upcoming", "release_timestamp": 1800000000})",
+         with([](MediaMetadata &m) {
+             m.title = m.id = "soon";
+             m.liveStatus = LiveStatus::isUpcoming;
+             m.releaseTimestamp = 1800000000;
+         })},
+        {"OlderExtractorsSayIsLive", R"({"title": "old", "is_live": true})",
+         with([](MediaMetadata &m) {
+             m.title = m.id = "old";
+             m.liveStatus = LiveStatus::isLive;
+         })},
+        {"UnknownLiveStatusIsNotLive", R"({"title": "odd", "live_status": "IS_LIVE", "is_live": true})",
+         with([](MediaMetadata &m) { m.title = m.id = "odd"; })},
         {"DuplicateKeysTakeTheLast", R"({"title": "first", "title": "second"})",
          with([](MediaMetadata &m) { m.title = m.id = "second"; })},
         {"ByteOrderMarkIsAccepted", "\xEF\xBB\xBF{\"title\": \"bom\"}",

@@ -352,7 +352,8 @@ TEST(ProgressParser, LinesPiecedFromMarkersAndJunkKeepTheEventRules)
         "12.5", "1e400", "99999999999999999999999", "-9223372036854775809", "\"a.opus\"", "\"N/A\"",
         "[download]", "[Merger]", "[ffmpeg]", "postprocess", "Deleting original file", "45.3%", "%", "of",
         "120.50MiB", "at", "2.10MiB/s", "ETA", "00:54", "~", "\u00e9", "\U0001F600", QString(QChar(0xd800)),
-        QString(QChar(u'\0')), "\\u0000", "\\", "Retrying (3/10)...", "(0/inf)..."};
+        QString(QChar(u'\0')), "\\u0000", "\\", "Retrying (3/10)...", "(0/inf)...", "out_time_us=", "total_size=",
+        "4015689"};
     std::mt19937 random(20261210);
     std::uniform_int_distribution<qsizetype> pick(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(0, 24);
@@ -376,6 +377,9 @@ TEST(ProgressParser, LinesPiecedFromMarkersAndJunkKeepTheEventRules)
         } else if (const DownloadRetry *retry = event.retry()) {
             EXPECT_GE(retry->attempt, 1) << line.toStdString();
             EXPECT_GE(retry->limit.value_or(1), 1) << line.toStdString();
+        } else if (const ProgressEvent::Recording *recording = event.recording()) {
+            EXPECT_GE(recording->seconds.value_or(0), 0) << line.toStdString();
+            EXPECT_GE(recording->bytes.value_or(0), 0) << line.toStdString();
         } else if (const ProgressEvent::Filepath *filepath = event.filepath()) {
             ASSERT_FALSE(filepath->path.isEmpty());
             EXPECT_FALSE(horizontal(filepath->path.front()) || horizontal(filepath->path.back()))
@@ -383,9 +387,13 @@ TEST(ProgressParser, LinesPiecedFromMarkersAndJunkKeepTheEventRules)
         }
         ++kinds[event.value().index()];
     }
-    // Every kind of event came up often enough to have been checked.
-    for (int count : kinds)
-        EXPECT_GT(count, 100);
+    // Every kind of event came up often enough to have been checked; but a
+    // recording report is a whole line of ffmpeg's, which random pieces
+    // rarely make (its own table tries the near misses).
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        if (kind != ProgressEvent::Value(ProgressEvent::Recording{}).index())
+            EXPECT_GT(kinds[kind], 100) << kind;
+    }
 }
 
 struct SizeCase
@@ -456,6 +464,26 @@ TEST(ProgressParser, StageRawValuesAreTheCaseNames)
 // 2026.08.19 release both print when a server answers 503 three times (run
 // without --print, which makes yt-dlp quiet); the others are the same report
 // from the other retry paths of both releases' sources.
+// ffmpeg's report while it records a live stream, a key a line; the same
+// words anywhere else, or values it cannot take, are no recording.
+TEST(ProgressParser, ReadsWhatARecordingHasWritten)
+{
+    using Recording = ProgressEvent::Recording;
+    const QList<LineCase> cases = {
+        {"out_time_us=4015689", Recording{4.015689, std::nullopt}},
+        {"total_size=81028", Recording{std::nullopt, 81028}},
+        {"out_time_us=0", Recording{0.0, std::nullopt}},
+        {"out_time_us=-9223372036854775807", none},
+        {"total_size=N/A", none},
+        {"out_time=00:00:04.015689", none},
+        {"WARNING: out_time_us=5", none},
+        {"total_size=81028 ", none},
+        {"total_size=99999999999999999999", none},
+    };
+    for (const LineCase &c : cases)
+        EXPECT_TRUE(sameEvent(ProgressParser::parse(c.line), c.expected)) << c.line.toStdString();
+}
+
 TEST(ProgressParser, ReadsRetryReports)
 {
     const QList<LineCase> cases = {

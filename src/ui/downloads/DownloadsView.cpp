@@ -430,6 +430,9 @@ void DownloadsView::rowAction(const DownloadJobPtr &job, JobRowAction action)
 {
     DownloadCoordinator &coordinator = m_state.coordinator();
     switch (action) {
+    case JobRowAction::stopRecording:
+        coordinator.stopRecording(job);
+        break;
     case JobRowAction::pause:
         coordinator.pause(job);
         break;

@@ -12,8 +12,10 @@
 #include "ui/widgets/ThumbnailView.h"
 #include "ui/widgets/WrappedLabel.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -46,6 +48,27 @@ QWidget *symbolLabel(const QString &symbol, const QString &text, const QString &
     layout->addWidget(icon);
     layout->addWidget(label);
     return box;
+}
+
+// Whether the link is a live stream, and when an upcoming one starts;
+// nothing for any other link.
+QString liveText(const MediaMetadata &record)
+{
+    switch (record.liveStatus) {
+    case LiveStatus::isLive:
+        return PreviewCard::tr("Live now");
+    case LiveStatus::isUpcoming:
+        if (record.releaseTimestamp)
+            return PreviewCard::tr("Starts %1")
+                .arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(*record.releaseTimestamp), QLocale::ShortFormat));
+        return PreviewCard::tr("Upcoming");
+    case LiveStatus::wasLive:
+    case LiveStatus::postLive:
+        return PreviewCard::tr("Was live");
+    case LiveStatus::notLive:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -86,6 +109,11 @@ PreviewCard::PreviewCard(const MediaMetadata &record, const DownloadRequest &cho
     meta->setSpacing(12);
     if (const auto duration = record.durationString())
         meta->addWidget(symbolLabel(QStringLiteral("clock"), *duration, QStringLiteral("previewDuration"), this));
+    if (const QString live = liveText(record); !live.isEmpty()) {
+        const QString symbol = record.liveStatus == LiveStatus::isLive ? QStringLiteral("record.circle")
+                                                                       : QStringLiteral("clock");
+        meta->addWidget(symbolLabel(symbol, live, QStringLiteral("previewLiveStatus"), this));
+    }
     const QUrl page(record.webpageUrl);
     if (page.isValid() && !page.host().isEmpty())
         meta->addWidget(symbolLabel(QStringLiteral("link"), page.host(), QStringLiteral("previewHost"), this));
@@ -133,7 +161,9 @@ PreviewCard::PreviewCard(const MediaMetadata &record, const DownloadRequest &cho
 
     auto *actions = new QHBoxLayout;
     actions->setSpacing(10);
-    auto *download = new QPushButton(tr("Download"), this);
+    // A stream on the air is recorded from now until it is stopped.
+    auto *download = new QPushButton(record.liveStatus == LiveStatus::isLive ? tr("Record from Now") : tr("Download"),
+                                     this);
     m_download = download;
     download->setObjectName(QStringLiteral("downloadButton"));
     download->setAccessibleName(download->text());

@@ -138,8 +138,10 @@ QMenu *JobListView::rowMenu(const QModelIndex &index)
     const DownloadJobPtr job = m_model->jobAt(index.row());
     const JobRowContent &content = m_model->contentAt(index.row());
     using Action = JobRowAction;
-    // Pause or Resume, whichever the row offers.
-    const Action pauseOrResume = content.actions.contains(Action::resume) ? Action::resume : Action::pause;
+    // Stop (a live recording), Pause or Resume, whichever the row offers.
+    const Action pauseOrResume = content.actions.contains(Action::stopRecording) ? Action::stopRecording
+                                 : content.actions.contains(Action::resume)      ? Action::resume
+                                                                                 : Action::pause;
     QList<Action> actions{Action::open, Action::reveal, Action::copyLink, pauseOrResume, Action::retry,
                           Action::cancel, Action::remove};
     // Only a failure a newer yt-dlp may mend offers the update.

@@ -78,7 +78,12 @@ JobRowContent JobRowContent::forJob(const DownloadJob &job, bool offerEveryLog)
         content.errorReason = job.errorReason();
     }
     content.offersLog = content.showsError || (offerEveryLog && !job.logLines().isEmpty());
-    if (job.isActive() || status == DownloadStatus::queued)
+    // A live stream on the air stops with what it recorded; it cannot
+    // pause and go on where it was.
+    const bool recording = job.isActive() && job.isLiveRecording();
+    if (recording)
+        content.actions << JobRowAction::stopRecording;
+    else if (job.isActive() || status == DownloadStatus::queued)
         content.actions << JobRowAction::pause;
     if (status == DownloadStatus::paused)
         content.actions << JobRowAction::resume;
@@ -98,6 +103,8 @@ JobRowContent JobRowContent::forJob(const DownloadJob &job, bool offerEveryLog)
 QString JobRowContent::actionText(JobRowAction action)
 {
     switch (action) {
+    case JobRowAction::stopRecording:
+        return QCoreApplication::translate("JobRow", "Stop");
     case JobRowAction::pause:
         return QCoreApplication::translate("JobRow", "Pause");
     case JobRowAction::resume:

@@ -10,10 +10,12 @@
 
 class DownloadJob;
 
-// What a job row's buttons and menu do. updateYtDlp goes to Diagnostics and
+// What a job row's buttons and menu do. stopRecording ends a live stream's
+// recording, keeping what was recorded. updateYtDlp goes to Diagnostics and
 // updates yt-dlp, for a failure a newer one may mend; copyLink and the moves
 // (JobMoves) only the menu offers.
 enum class JobRowAction {
+    stopRecording,
     pause,
     resume,
     cancel,

@@ -30,6 +30,7 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("checkmark.circle"), QStringLiteral("emblem-default")},
         {QStringLiteral("xmark.circle"), QStringLiteral("process-stop")},
         {QStringLiteral("pause.circle"), QStringLiteral("media-playback-pause")},
+        {QStringLiteral("record.circle"), QStringLiteral("media-record")},
     };
     return names;
 }

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -494,6 +496,40 @@ TEST(PreviewCard, TextFromOutsideIsShownAsTyped)
     EXPECT_EQ(uploader->textFormat(), Qt::PlainText);
     EXPECT_EQ(card.findChild<QLabel *>(QStringLiteral("previewHost"))->text(), QStringLiteral("media.example"));
     EXPECT_EQ(card.findChild<QLabel *>(QStringLiteral("previewDuration")), nullptr);
+}
+
+// A live stream says so, and its card records from now; an upcoming one
+// says when it starts; an ordinary video says nothing of it.
+TEST(PreviewCard, ALiveStreamSaysSoAndRecords)
+{
+    struct Case
+    {
+        LiveStatus status;
+        std::optional<qint64> start;
+        QString shown; // empty: no label
+        QString button;
+    };
+    const qint64 start = 1'800'000'000;
+    const QString startText = QLocale().toString(QDateTime::fromSecsSinceEpoch(start), QLocale::ShortFormat);
+    const QList<Case> cases{
+        {LiveStatus::isLive, std::nullopt, "Live now", "Record from Now"},
+        {LiveStatus::isUpcoming, start, "Starts " + startText, "Download"},
+        {LiveStatus::isUpcoming, std::nullopt, "Upcoming", "Download"},
+        {LiveStatus::wasLive, std::nullopt, "Was live", "Download"},
+        {LiveStatus::notLive, std::nullopt, "", "Download"},
+    };
+    ThumbnailLoader thumbnails;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        MediaMetadata record;
+        record.title = QStringLiteral("Stream");
+        record.liveStatus = c.status;
+        record.releaseTimestamp = c.start;
+        PreviewCard card(record, DownloadRequest{}, thumbnails);
+        const auto *label = card.findChild<QLabel *>(QStringLiteral("previewLiveStatus"));
+        EXPECT_EQ(label ? label->text() : QString(), c.shown);
+        EXPECT_EQ(card.findChild<QPushButton *>(QStringLiteral("downloadButton"))->text(), c.button);
+    }
 }
 
 } // namespace

@@ -142,6 +142,21 @@ const StatusCase kStatusCases[] = {
          j.setErrorSummary(QStringLiteral("The network connection failed."));
      },
      "Failed", "exclamationmark.triangle", "", false, false, std::nullopt, "", true, {Action::retry, Action::remove}},
+    // A live stream on the air: how long and how much so far; it stops,
+    // it does not pause.
+    {"recording",
+     [](DownloadJob &j) {
+         MediaMetadata live;
+         live.id = live.title = QStringLiteral("On air");
+         live.liveStatus = LiveStatus::isLive;
+         j.setMetadata(live);
+         j.setStatus(DownloadStatus::downloading);
+         j.setStage(QStringLiteral("recording"));
+         j.setRecordedSeconds(65.4);
+         j.setDownloadedBytes(1024 * 1024);
+     },
+     "Recording", "record.circle", "Recorded 1:05", false, true, std::nullopt, QStringLiteral("1.0 MB"), false,
+     {Action::stopRecording, Action::cancel, Action::remove}},
     // Where it stopped, without a speed that no longer holds.
     {"paused",
      [](DownloadJob &j) {
