@@ -373,11 +373,15 @@ void DownloadCoordinator::apply(const ProgressEvent &event, DownloadJob &job, co
         return;
     }
     if (const auto *recording = event.recording()) {
-        if (recording->seconds)
-            job.setRecordedSeconds(*recording->seconds);
         if (recording->bytes)
             job.setDownloadedBytes(*recording->bytes);
-        job.setStage(QStringLiteral("recording"));
+        // ffmpeg fetches some other streams too: only a live one is a
+        // recording; the others show the bytes they have.
+        if (job.isLiveRecording()) {
+            if (recording->seconds)
+                job.setRecordedSeconds(*recording->seconds);
+            job.setStage(QStringLiteral("recording"));
+        }
         markActivity(job, now);
         return;
     }

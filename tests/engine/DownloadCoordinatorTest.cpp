@@ -714,6 +714,29 @@ TEST(DownloadCoordinator, ApplyFollowsTheEventRules)
     EXPECT_EQ(job->outputFilename(), "clip.mp4");
 }
 
+// ffmpeg's progress: a live stream's recording shows its time and size;
+// any other stream ffmpeg fetches shows its bytes and stays a download.
+TEST(DownloadCoordinator, FfmpegProgressIsARecordingOnlyForALiveStream)
+{
+    for (const LiveStatus status : {LiveStatus::isLive, LiveStatus::notLive, LiveStatus::wasLive}) {
+        SCOPED_TRACE(LiveStatuses::rawValue(status).toStdString());
+        auto job = DownloadJob::create("u", DownloadRequest{});
+        MediaMetadata described;
+        described.id = described.title = "stream";
+        described.liveStatus = status;
+        job->setMetadata(described);
+        job->setStatus(DownloadStatus::downloading);
+        DownloadCoordinator::apply(ProgressParser::parse("out_time_us=65400000"), *job);
+        DownloadCoordinator::apply(ProgressParser::parse("total_size=81028"), *job);
+        const bool live = status == LiveStatus::isLive;
+        EXPECT_EQ(job->downloadedBytes(), 81028);
+        EXPECT_EQ(job->recordedSeconds(), live ? 65.4 : 0.0);
+        EXPECT_EQ(job->stage() == "recording", live);
+        EXPECT_EQ(job->isLiveRecording(), live);
+        EXPECT_EQ(job->status(), DownloadStatus::downloading);
+    }
+}
+
 // Processors that run before a download (metadata replacements) print a
 // "postprocess" line: the download after them still shows as one, with its
 // percentage; once a download finished, its processing stays finalizing.
