@@ -550,35 +550,36 @@ void DownloadCoordinator::placeAtNamedEntry(const DownloadJobPtr &job)
     // The listing reads the link as the window's analysis does, matching the
     // entry the same way.
     const auto run = m_runs.value(job->id());
-    m_client->analyze(job->url(), job->request().advanced, run->listing, YTDLPClient::KeepInfo::no,
-                      YTDLPClient::Scope::list)
-        .then(this, [this, weak = job->weakRef()](const AnalyzeResult &result) {
-            const DownloadJobPtr job = weak.job();
-            const auto run = job ? m_runs.value(job->id()) : nullptr;
-            if (!run)
-                return;
-            if (job->status() == DownloadStatus::paused) {
-                setAside(job);
-                return;
-            }
-            if (job->status() == DownloadStatus::cancelled) {
-                markCancelled(*job);
-                finish(job);
-                return;
-            }
-            const std::optional<int> named = result.hasList() ? result.list().linkedEntry : std::nullopt;
-            if (named && run->takenEntry && *named != run->takenEntry->index) {
-                // Item N of the link's list, whether or not the entry has
-                // a page of its own: the job's link is the list's.
-                job->setListPlacement(ListPlacement{result.list().title, *named, true});
-                job->setSavedInfo(nullptr);
-                job->setMetadata(std::nullopt);
-                startRun(job, true);
-                return;
-            }
-            if (settleName(job, *run))
-                finish(job);
-        });
+    QFuture<AnalyzeResult> listing = m_client->analyze(job->url(), job->request().advanced, run->listing,
+                                                       YTDLPClient::KeepInfo::no, YTDLPClient::Scope::list);
+    // whenFinished, not then(): the coordinator may go while the list is read.
+    whenFinished(std::move(listing), this, [this, weak = job->weakRef()](const AnalyzeResult &result) {
+        const DownloadJobPtr job = weak.job();
+        const auto run = job ? m_runs.value(job->id()) : nullptr;
+        if (!run)
+            return;
+        if (job->status() == DownloadStatus::paused) {
+            setAside(job);
+            return;
+        }
+        if (job->status() == DownloadStatus::cancelled) {
+            markCancelled(*job);
+            finish(job);
+            return;
+        }
+        const std::optional<int> named = result.hasList() ? result.list().linkedEntry : std::nullopt;
+        if (named && run->takenEntry && *named != run->takenEntry->index) {
+            // Item N of the link's list, whether or not the entry has
+            // a page of its own: the job's link is the list's.
+            job->setListPlacement(ListPlacement{result.list().title, *named, true});
+            job->setSavedInfo(nullptr);
+            job->setMetadata(std::nullopt);
+            startRun(job, true);
+            return;
+        }
+        if (settleName(job, *run))
+            finish(job);
+    });
 }
 
 QString DownloadCoordinator::fileMadeByThisLink(const DownloadJob &job, const QString &stem) const

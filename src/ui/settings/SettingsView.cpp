@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsView.h"
 
 #include "core/DownloadOptions.h"
+#include "process/WhenFinished.h"
 #include "settings/AppLanguage.h"
 #include "settings/AppSettings.h"
 #include "ui/options/AdvancedOptionsForm.h"
@@ -450,21 +451,23 @@ void SettingsView::checkOutputFolder(const QString &folder, bool storeWhenUsable
     *m_latestFolder = folder;
     // The answer goes to the settings, which outlive this screen: a folder
     // typed just before the section is left is still stored once it checks out.
-    runInBackground([folder] { return Directories::problemWith(folder); })
-        .then(&m_settings, [view = QPointer<SettingsView>(this), settings = &m_settings, latest = m_latestFolder, folder,
-                            storeWhenUsable](const std::optional<FolderProblem> &problem) {
-            // An answer about a text that has been typed over since is stale.
-            const bool current = *latest == folder;
-            if (current && !problem && storeWhenUsable)
-                settings->setDefaultOutputDirectory(folder);
-            if (!view)
-                return;
-            --view->m_folderChecksPending;
-            if (current) {
-                view->m_folderProblem = problem;
-                view->showFolderProblem();
-            }
-        });
+    // whenFinished, not then(): the settings may go (the application ends)
+    // while the check still runs.
+    whenFinished(runInBackground([folder] { return Directories::problemWith(folder); }), &m_settings,
+                 [view = QPointer<SettingsView>(this), settings = &m_settings, latest = m_latestFolder, folder,
+                  storeWhenUsable](const std::optional<FolderProblem> &problem) {
+                     // An answer about a text that has been typed over since is stale.
+                     const bool current = *latest == folder;
+                     if (current && !problem && storeWhenUsable)
+                         settings->setDefaultOutputDirectory(folder);
+                     if (!view)
+                         return;
+                     --view->m_folderChecksPending;
+                     if (current) {
+                         view->m_folderProblem = problem;
+                         view->showFolderProblem();
+                     }
+                 });
 }
 
 void SettingsView::showFolderProblem()
