@@ -1,6 +1,7 @@
 #include "ui/jobs/JobListModel.h"
 
 #include "engine/DownloadQueue.h"
+#include "ui/jobs/JobMoves.h"
 
 #include <QMimeData>
 
@@ -111,7 +112,7 @@ Qt::ItemFlags JobListModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = QAbstractListModel::flags(index);
     const DownloadJobPtr job = index.isValid() ? jobAt(index.row()) : nullptr;
-    if (job && (job->status() == DownloadStatus::queued || job->status() == DownloadStatus::paused))
+    if (job && JobMoves::canMove(*job))
         flags |= Qt::ItemIsDragEnabled;
     return flags | Qt::ItemIsDropEnabled;
 }

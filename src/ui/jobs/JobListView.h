@@ -96,8 +96,6 @@ private:
     void keepPainting();
     // The job a drag carries, when it is one of this list's.
     DownloadJobPtr draggedJob(const QDropEvent *event) const;
-    // A move's menu item or key on the row at `row`.
-    void requestMove(int row, JobRowAction move);
 
     JobRowDelegate *m_delegate;
     std::unique_ptr<JobListAccessibility> m_accessibility;

@@ -11,9 +11,14 @@ const QList<JobRowAction> &all()
     return moves;
 }
 
+bool canMove(const DownloadJob &job)
+{
+    return job.status() == DownloadStatus::queued || job.status() == DownloadStatus::paused;
+}
+
 std::optional<int> destination(JobRowAction action, const DownloadJob &job, int row, int count)
 {
-    if (job.status() != DownloadStatus::queued && job.status() != DownloadStatus::paused)
+    if (!canMove(job))
         return std::nullopt;
     int to = row;
     switch (action) {
